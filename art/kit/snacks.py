@@ -1,0 +1,190 @@
+"""The four snacks at every stage of their making. Each is centred on the origin; a ball's radius is RADIUS."""
+import random
+from dataclasses import dataclass
+
+from kit.garnish import cashew, green_onion_ring, sesame_seed
+from kit.paint import at, blurred, faded, flat, gloss, glowing, graded, inner_rim, inside, lifted, line, solid
+from kit.palette import CORAL, WHITE, blend, tone
+from kit.shapes import blob, circle, curve, ellipse, ring_points, rounded
+from kit.textures import grains, mottling, on_dome, relief
+
+RADIUS = 40
+BATTER = "#fbeec6"
+
+
+@dataclass(frozen=True)
+class Filling:
+    colour: str
+    bits: tuple  # (outline, colour) of each thing chopped into it
+    count: int   # how many bits show on a ball
+
+
+_KERNEL, _PEA, _SHRED, _FLECK = rounded(9, 8, 3.2), circle(4.8), rounded(9, 2.6, 1.2), "M-2.6 -1L0 -2.6L2.8 -.6L1 2.4L-2 1.8Z"
+
+CHEESE = Filling("#fae39a", ((_KERNEL, "#ffc21f"), (_PEA, "#6cc23f"), (_SHRED, "#fff6cf")), 20)
+KABAB = Filling("#69a838", ((_FLECK, "#2f7526"), (_SHRED, "#3d862b"), (circle(3.2), "#9bd653"), (_FLECK, "#d5e58e")), 44)
+MANCHURIAN = Filling("#ecd3a0", ((_SHRED, "#ff8524"), (_FLECK, "#4aa535"), (_SHRED, "#c4e08a"), (_FLECK, "#ff8524")), 44)
+POTATO = Filling("#eab755", ((_FLECK, "#d93a22"), (_FLECK, "#43992e"), (_FLECK, "#fbe6ad")), 42)
+
+
+def _shade_between(colours, share):
+    """The colour a share (0 to 1) of the way along a run of colours."""
+    step = min(int(share * (len(colours) - 1)), len(colours) - 2)
+    return blend(colours[step], colours[step + 1], share * (len(colours) - 1) - step)
+
+
+def _round(seed, wobble=.025):
+    return blob(RADIUS, RADIUS * .96, seed, wobble, 10)
+
+
+def _craggy(rx, ry, seed, crag, count=56):
+    dice = random.Random(seed)
+    swell = [dice.uniform(-.025, .025) for _ in range(count)]
+    return curve(ring_points(rx, ry, count, lambda i: 1 + swell[i // 6] + dice.uniform(-crag, crag)))
+
+
+def _bits(filling, seed, stain=WHITE, share=0, rx=RADIUS, ry=RADIUS * .96):
+    """What is chopped into the filling, each with a share of the stain that cooking gives it."""
+    dice = random.Random(seed)
+    marks = ""
+    for x, y, turn, squash in on_dome(rx, ry, filling.count, seed, .95):
+        outline, colour = dice.choice(filling.bits)
+        colour = blend(colour, stain, share)
+        bit = solid(outline, colour, 0) + line(outline, tone(colour, -.35), .7, .7)
+        marks += at(x, y, at(0, 0, bit, dice.uniform(0, 180), dice.uniform(.8, 1.15)), turn, (squash, 1))
+    return marks
+
+
+def _darkness(colour):
+    """A white light would turn dark food grey, so the darker the food, the more golden its highlight."""
+    return 1 - max(int(colour[i:i + 2], 16) for i in (1, 3, 5)) ** 3 / 255 ** 3
+
+
+def _modelled(outline, colour, shade, surface, line_width=2):
+    """A body with its surface painted on, then lit as a ball is: bright top left, a core shadow, light bounced from below."""
+    light = blend(tone(colour, .6), "#ffdf70", _darkness(colour))
+    lighting = glowing(outline, (light + "b0", light + "38", shade + "00", shade + "48", shade + "a8"), .35, .27, .8)
+    return (flat(outline, colour) + inside(outline, surface) + lighting + inner_rim(outline, tone(colour, .2), -1.5, -3, 1.2, .55)
+            + line(outline, tone(shade, -.22), line_width))
+
+
+def _mash(outline, filling, seed, height, marks=""):
+    shade = tone(blend(filling.colour, "#b06a1c", .25), -.32)
+    surface = relief(flat(outline, WHITE), shade, tone(filling.colour, .6), 11, height, seed) + _bits(filling, seed) + marks
+    return _modelled(outline, filling.colour, shade, surface)
+
+
+def _shine(opacity):
+    return (blurred(3, at(-14, -20, flat(ellipse(13, 7), "#fff0c0", opacity * .45), -32))
+            + gloss("M-27 -12Q-23 -23 -13 -27", 4, opacity) + flat(circle(2.2, -5, -29), WHITE, opacity))
+
+
+def lump(filling, seed=1):
+    """A spoonful, as it falls on the board."""
+    outline = curve([(-45, 18), (-41, 5), (-41, -8), (-32, -19), (-24, -29), (-9, -29), (4, -34), (19, -29), (28, -20), (39, -13), (40, 2),
+                     (46, 14), (40, 27), (26, 30), (13, 37), (-3, 34), (-19, 36), (-29, 29), (-39, 28)])
+    folds = "M-32 -19Q-24 -17 -21 -10M28 -20Q20 -19 16 -12M40 2Q31 4 27 13M-29 29Q-27 21 -19 18M-3 34Q0 26 8 23"
+    return _mash(outline, filling, seed, 3, line(folds, tone(filling.colour, -.4), 2, .5))
+
+
+def ball(filling, seed=1):
+    return _mash(_round(seed), filling, seed, 1.3)
+
+
+def floured(filling, seed=1):
+    outline, flour = _round(seed), "#fffcf4"
+    dust = flat(outline, flour, .5) + mottling(flat(outline, WHITE), flour, 13, seed, .62) + flat(grains(RADIUS, RADIUS, 150, 1.1, seed), WHITE)
+    return _modelled(outline, filling.colour, "#c2a273", _bits(filling, seed) + dust)
+
+
+def battered(filling, seed=1):
+    """Wet from the bowl: the filling barely shows, and the batter runs down into a little pool."""
+    outline = ("M-40 0C-40 -23 -22 -39 0 -39S40 -23 40 0C40 13 35 22 29 28C34 31 36 37 27 38S14 42 2 42S-14 39 -24 39S-36 32 -29 28"
+               "C-35 22 -40 13 -40 0Z")
+    runs = "M-36 4Q-30 2 -28 11T-19 13T-9 16T1 19T11 14T21 16T28 6T37 2M-27 30Q0 42 27 30"
+    surface = blurred(1, faded(.25, _bits(filling, seed)) + line(runs, "#d9b56c", 2.6, .4) + at(0, -2.5, gloss(runs, 1.8, .6)))
+    return _modelled(outline, blend(BATTER, filling.colour, .2), "#cfa559", surface) + _shine(.9)
+
+
+def crumbed(cooked, seed=1, specks=()):
+    """In a coat of crumbs, from 0 (raw) to 1 (deep gold). Specks are the colours of the herbs and spices that show in it."""
+    colour = _shade_between(("#f1d294", "#f5bd4e", "#ec9c22"), cooked)
+    shade = _shade_between(("#b98a45", "#b56a17", "#9c4208"), cooked)
+    light = _shade_between(("#fff5d9", "#ffeaa6", "#ffd968"), cooked)
+    outline = _craggy(RADIUS, RADIUS * .96, seed, .028)
+    shape = flat(outline, WHITE)
+    surface = faded(.25 + .4 * cooked, mottling(shape, tone(shade, .12), 20, seed, .3)) + relief(shape, shade, light, 5, 1.7, seed)
+    for layer, (count, size, tint) in enumerate(((70, 1.3, blend(colour, shade, .6)), (90, 2, blend(colour, light, .35)), (60, 1.6, light))):
+        crumbs = grains(RADIUS, RADIUS * .96, count, size, seed + 11 * layer)
+        surface += at(.6, .9, flat(crumbs, shade, .55)) + flat(crumbs, tint)
+    surface += "".join(flat(grains(RADIUS, RADIUS, 11, 2, seed + 5 + 3 * i, .92), speck, .9) for i, speck in enumerate(specks))
+    oil = at(-13, -16, flat(grains(16, 13, 12, 1.1, seed), "#fffbe6", .85 * cooked))
+    return _modelled(outline, colour, shade, surface, 1.7) + oil
+
+
+def broken_open(seed=1):
+    """A fried cheese roll with its face torn off, and the cheese running out."""
+    melt = "#ffe27a"
+    torn, face = _craggy(34, 29, seed, .06, 26), blob(29, 24, seed, .06, 12)
+    run = ("M-15 8C-9 18 -6 20 -7 28S1 38 2 30C3 24 8 23 9 29C10 36 6 38 9 42C13 47 40 46 41 40C42 35 29 36 26 30C23 23 31 12 31 2Z")
+    inner = (flat(torn, "#fbd98a") + relief(flat(torn, WHITE), "#c9862a", "#fff6d6", 5, 2, seed) + line(torn, "#a85a12", 1.4)
+             + line(face, "#dc9f2a", 2.4) + flat(face, melt))
+    cheese = (inside("M-40 17L45 10V60H-40Z", line(run, "#cf8f1e", 2.6)) + graded(run, (melt, melt, "#ffd04a"))
+              + glowing(ellipse(27, 23, 2, -5), ("#fffbe0", "#fff0a8", melt + "00")))
+    return (crumbed(1, seed) + at(3, -4, inner, -14) + cheese + at(3, -5, _bits(Filling(melt, CHEESE.bits[:2], 10), seed, rx=24, ry=18), -14)
+            + gloss("M-4 22L-3 29M14 22Q17 30 15 38M22 41H28M-19 -8Q-15 -18 -7 -21", 2.2, .85))
+
+
+def kabab(cooked, seed=1):
+    """A patty 90 wide with a cashew pressed into it, from 0 (raw) to 1 (browned)."""
+    green, sear = blend(KABAB.colour, "#62982a", cooked), "#a8701c"
+    side, top = _craggy(44, 33, seed, .012, 40), blob(41, 25, seed, .025, 12, 0, -7)
+    crust = relief(flat(side, WHITE), "#2c4a12", "#c5e07a", 6, 1.2 + .6 * cooked, seed)
+    wall = graded(side, (green, tone(green, -.1), tone(green, -.34))) + faded(.5 * cooked, mottling(flat(side, WHITE), sear, 14, seed, .4))
+    browning = (inside(top, blurred(2.5, line(top, "#d69a2c", 8, .85))) + mottling(flat(top, WHITE), "#c2862a", 15, seed + 1, .2))
+    face = (glowing(top, (tone(green, .3), tone(green, .1), green), .35, .25, .8) + inside(top, at(0, -7, _bits(KABAB, seed, sear, .15 * cooked, 41, 25)))
+            + faded(.85 * cooked, browning))
+    nut = lifted(cashew(blend("#fdf0cd", "#f8d48c", cooked)), 2, .6)
+    return (wall + face + crust + blurred(.8, line("M-38 0Q-26 17 0 18T38 1", "#dcea96", 2, .4)) + line(side, "#2f4d14", 2)
+            + at(0, -9, nut, -10, (.95, .8)))
+
+
+def manchurian(cooked, seed=1):
+    """From 0 (just in the oil) to 1 (deep brown)."""
+    colour = _shade_between((MANCHURIAN.colour, "#e09c38", "#b85f16"), cooked)
+    shade = _shade_between(("#a87a3a", "#94500f", "#5e2608"), cooked)
+    outline = _craggy(RADIUS, RADIUS * .96, seed, .03, 30)
+    shape = flat(outline, WHITE)
+    surface = (faded(.6, mottling(shape, shade, 18, seed, .35)) + _bits(MANCHURIAN, seed, colour, .45 * cooked)
+               + relief(shape, shade, tone(colour, .5), 9, 2.6, seed))
+    return _modelled(outline, colour, shade, surface, 2.2)
+
+
+def glazed(seed=1):
+    """A manchurian ball wet with gravy, with green onion and sesame caught on it."""
+    colour, shade = "#ad4312", "#521403"
+    dice = random.Random(seed)
+    outline = _craggy(RADIUS, RADIUS * .96, seed, .03, 22)
+    shape = flat(outline, WHITE)
+    surface = (faded(.7, mottling(shape, "#d9752a", 20, seed, .35)) + faded(.7, _bits(MANCHURIAN, seed, colour, .6))
+               + relief(shape, shade, "#f09a4c", 14, 3, seed))
+    seeds = "".join(at(x, y - 8, sesame_seed(), dice.uniform(0, 360), .85) for x, y, _, _ in on_dome(30, 22, 6, seed))
+    onion = "".join(at(x + 7, y - 12, green_onion_ring(), dice.uniform(-40, 40), .85) for x, y, _, _ in on_dome(18, 17, 2, seed + 2))
+    return (_modelled(outline, colour, shade, surface) + _shine(.75) + gloss("M14 27Q24 22 29 12", 2.2, .35) + lifted(seeds + onion, 1.2, .6))
+
+
+def stick(length, bead=CORAL):
+    """From the origin upwards, with a bead to hold it by."""
+    shaft = rounded(7, length, 3, 0, -length / 2)
+    return (graded(shaft, ("#fbe6bb", "#f1cf93", "#d6a35c"), across=True) + line(shaft, "#9a6a2e", 1.4)
+            + solid(circle(8, 0, -length), bead, 1.6) + flat(circle(2.2, -2.6, -length - 3), WHITE, .8))
+
+
+def on_stick(head, turn=14, length=50, bead=CORAL):
+    """A ball with a stick pushed into it. The stick leans, but the light on the ball stays where it is."""
+    return head + at(0, 0, flat(ellipse(6, 3.2, 0, -29), "#7a3a0a", .55) + at(0, -28, stick(length, bead)), turn)
+
+
+def fried_potato(cooked, seed=1):
+    """The head of a lollipop."""
+    return crumbed(cooked, seed, ("#c9301a", "#3f8a26"))

@@ -1,0 +1,42 @@
+"""One snack at a time, as it is shaped, coated and fried."""
+from kit import snacks
+from kit.paint import at, lifted
+from pipeline.catalogue import picture
+
+BALL, SMALL_BALL, LOLLIPOP = (100, 90), (76, 70), (104, 170)
+
+
+def piece(draw, *args):
+    return at(0, -2, lifted(draw(*args), 2.5), 0, .97)
+
+
+def small_piece(draw, *args):
+    """Seven of these share a plate."""
+    return at(0, 0, piece(draw, *args), 0, .77)
+
+
+def lollipop(draw, *args):
+    return at(0, 4, piece(snacks.on_stick, draw(*args)))
+
+
+for prefix, size, framed, filling in (("r1", BALL, piece, snacks.CHEESE), ("r2", BALL, piece, snacks.POTATO),
+                                      ("r3", BALL, piece, snacks.KABAB), ("r4", SMALL_BALL, small_piece, snacks.MANCHURIAN)):
+    picture(f"{prefix}_boardball_1.png", size, framed, snacks.lump, filling)
+    picture(f"{prefix}_boardball_2.png", size, framed, snacks.ball, filling)
+
+# The frying frames play round and round, so they are kept close in colour and alike in shape.
+picture("r1_boardball_3.png", BALL, piece, snacks.floured, snacks.CHEESE)
+picture("r1_ball_1.png", BALL, piece, snacks.battered, snacks.CHEESE)
+for frame, cooked in ((2, 0), (3, .75), (4, 1)):
+    picture(f"r1_ball_{frame}.png", BALL, piece, snacks.crumbed, cooked)
+
+picture("r2_boardball_3.png", BALL, piece, snacks.floured, snacks.POTATO)
+picture("r2_ball_1.png", LOLLIPOP, lollipop, snacks.battered, snacks.POTATO)
+for frame, cooked in ((2, .55), (3, .7), (4, .85), (5, 1)):
+    picture(f"r2_ball_{frame}.png", LOLLIPOP, lollipop, snacks.fried_potato, cooked)
+
+for frame, cooked in ((1, .1), (2, 1)):
+    picture(f"r3_ball_{frame}.png", BALL, piece, snacks.kabab, cooked)
+
+for frame, cooked in ((3, .65), (4, .82), (5, 1)):
+    picture(f"r4_boardball_{frame}.png", SMALL_BALL, small_piece, snacks.manchurian, cooked)
