@@ -3,11 +3,12 @@ import random
 
 from kit.heaps import heap
 from kit.paint import at, edge, flat, gloss, glowing, graded, inner_rim, inside, lifted, line, plump, solid
-from kit.palette import CORAL, CREAM, GLASS, LEAF, SHADOW, SKY, SUNSHINE, WHITE, WOOD, tone
-from kit.shapes import circle, ellipse, heart, rounded
+from kit.palette import CORAL, CREAM, GLASS, LEAF, ORANGE, PINK, SHADOW, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
+from kit.shapes import circle, ellipse, heart, polygon, ring_points, rounded
 
 BACKGROUND_SIZE = (768, 1400)
 TOP, BOTTOM = -700, 700
+FLAGS = (CORAL, SUNSHINE, TEAL, PINK, SKY, LEAF)
 
 
 def strip(top, bottom):
@@ -38,7 +39,7 @@ def rail(y, colour, height=18):
             + edge(strip(y - height / 2, y + height / 2), tone(colour, .25), 2))
 
 
-def worktop(top, colour="#f1c58c"):
+def worktop(top, colour="#edbf80"):
     """Planks from `top` to the bottom of the screen, wider as they come nearer."""
     dice = random.Random(8)
     wood, y, depth = "", top, 78
@@ -127,11 +128,44 @@ def teapot(colour):
             + plump("M-20 0C-48 -14 -42 -58 0 -58S48 -14 20 0Z", colour, 7, 2, dots))
 
 
-def bunting(colours, sag=46, count=11):
+def bunting(sag=46, count=11):
     """Across the screen, from y = 0 at its edges."""
     flags = ""
     for i in range(count):
         along = 2 * (i + .5) / count - 1
-        flag = solid("M-26 0H26L3 52Q0 57 -3 52Z", colours[i % len(colours)], 1.8, flat(circle(6, 0, 18), WHITE, .8))
+        flag = solid("M-26 0H26L3 52Q0 57 -3 52Z", FLAGS[i % len(FLAGS)], 1.8, flat(circle(6, 0, 18), WHITE, .8))
         flags += at(400 * along, sag * (1 - along ** 2), flag, -along * sag * .29)
     return lifted(flags + line(f"M-400 0Q0 {2 * sag} 400 0", tone(WOOD, -.15), 3.5), 3, .2)
+
+
+def sunburst(colour, y):
+    """The whole screen, with rays that spread from the height y."""
+    tips = ring_points(1200, 1200, 36, y=y)
+    rays = "".join(polygon([(0, y), tips[i], tips[i + 1]]) for i in range(0, 36, 2))
+    return (glowing(strip(TOP, BOTTOM), (tone(colour, .7), tone(colour, .25), colour), .5, (y - TOP) / (BOTTOM - TOP), .75) + flat(rays, WHITE, .17)
+            + glowing(circle(340, 0, y), ("#fffbe0ee", "#fffbe088", "#fffbe000")))
+
+
+def scalloped(top, bottom, count):
+    """A strip that hangs in `count` half circles below `bottom`."""
+    span = 768 / count
+    return f"M-390 {top}H390V{bottom}H384" + f"a{span / 2:.1f} {span * .4:.1f} 0 0 1 {-span:.1f} 0" * count + "H-390Z"
+
+
+def tablecloth(colour, back, front, marks):
+    """A table top between two heights, and the cloth's lace hem hanging over its front edge."""
+    top, hem = strip(back, front), front + 34
+    eyelets = "".join(circle(4, x, hem + 17) for x in range(-360, 384, 48))
+    return (lifted(solid(scalloped(front, hem + 14, 16), CREAM, 2), 6) + flat(eyelets, tone(CREAM, -.22))
+            + graded(strip(front, hem), (tone(colour, -.14), tone(colour, -.05))) + flat(top, colour) + inside(top, marks)
+            + graded(top, (SHADOW + "26", SHADOW + "00", WHITE + "00", WHITE + "30"))
+            + line(f"M-400 {back}H400M-400 {hem}H400", tone(colour, -.35), 2.5) + gloss(f"M-400 {front}H400", 4, .6))
+
+
+def kitchen():
+    """The wall is bare behind the top buttons, and misted so that it stands back from the cooking."""
+    spices = board(186) + "".join(at(x, -8, jar(colour, height)) for x, colour, height in ((-58, SUNSHINE, 60), (0, CORAL, 76), (58, LEAF, 54)))
+    crockery = board(186) + at(-32, -8, teapot(tone(VIOLET, .25)), scale=.9) + at(58, -8, herb_pot(ORANGE), scale=.8)
+    wall = (wallpaper("#ffe9bd", -230) + tiles("#c9ece4", -238, 4) + rail(-240, CREAM, 12) + at(0, -650, bunting())
+            + at(0, -394, window(260, 236)) + at(-272, -300, spices) + at(272, -300, crockery))
+    return wall + flat(strip(TOP, -60), CREAM, .24) + worktop(-56) + rail(-62, tone(WOOD, .2))

@@ -1,10 +1,21 @@
 """The round buttons, and what points at things."""
 from kit import symbols
-from kit.buttons import icon_button
-from kit.hands import pointing_hand
-from kit.paint import at, lifted
-from kit.palette import CORAL, LEAF, ORANGE, SKY, TEAL, VIOLET
+from kit.buttons import embossed, icon_button, sweet
+from kit.hands import cuff, open_hand, pointing_hand, sleeve
+from kit.lettering import SCRIPT, outlined
+from kit.paint import at, gloss, lifted, line, plump
+from kit.palette import CORAL, LEAF, ORANGE, SKY, TEAL, VIOLET, WHITE
 from pipeline.catalogue import picture
+
+
+def play_button():
+    return sweet(290, 130, LEAF, at(-80, -2, embossed(symbols.PLAY, LEAF), scale=1.4) + outlined("Play", 70, LEAF, 34, -6, SCRIPT))
+
+
+def down_arrow():
+    outline = "M-12 -26H12V-4H25L0 24L-25 -4H-12Z"
+    return lifted(line(outline, WHITE, 9) + plump(outline, ORANGE, 4, 2.4) + gloss("M-6 -20V-4", 3), 2)
+
 
 for name, diameter, colour, symbol in (
         ("level", 98, CORAL, symbols.RECIPE_BOOK), ("moregames", 98, VIOLET, symbols.MORE_GAMES), ("home", 98, ORANGE, symbols.HOME),
@@ -12,7 +23,13 @@ for name, diameter, colour, symbol in (
         ("close", 80, CORAL, symbols.CROSS), ("mainscreen_moregames", 128, VIOLET, symbols.MORE_GAMES),
         ("mainscreen_sound", 128, TEAL, symbols.SOUND_ON), ("mainscreen_mute", 128, "#9aa5b8", symbols.SOUND_OFF)):
     picture(f"{name}.png", (diameter, diameter), icon_button, diameter, colour, symbol)
+picture("mainscreen_play.png", (290, 130), play_button)
 
 # Never seen: its box decides how near its target a dragged thing must come.
 picture("CloseNormal.png", (72, 72), lambda: "")
 picture("handIndication.png", (110, 130), lambda: lifted(at(-26, -47, pointing_hand(), -16, .94), 3))
+picture("IndicationArrow.png", (68, 66), down_arrow)
+
+# The hand that rolls the balls, and the rest of its arm: that hangs 7 to 22 below the hand's canvas, so the two overlap.
+picture("hintHand.png", (196, 380), lambda: lifted(at(8, 56, open_hand()), 4) + sleeve(70, 190) + at(4, 72, cuff(122, 32)))
+picture("ExtraHand.png", (196, 380), sleeve, -40, 190)

@@ -1,0 +1,58 @@
+"""The title screen: a snack stall under an awning. The chef, her bowl and the buttons stand in front of it."""
+from kit import drinks, garnish, snacks
+from kit.kitchen import BACKGROUND_SIZE, BOTTOM, TOP, gingham, scalloped, strip, sunburst, tablecloth
+from kit.lettering import headline
+from kit.paint import at, flat, graded, inside, lifted, line, plump
+from kit.palette import CORAL, CREAM, SHADOW, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
+from kit.plates import Plate
+from kit.shapes import rounded
+from kit.signs import twinkle
+from kit.vegetables import whole
+from pipeline.catalogue import picture
+
+TABLE_BACK, TABLE_FRONT = 118, 544
+
+
+def awning():
+    hem = -590
+    canvas = scalloped(TOP - 9, hem, 9)
+    stripes = flat("".join(rounded(768 / 9, 400, 0, i * 768 / 4.5, hem) for i in range(-2, 3)), CORAL)
+    shading = graded(strip(TOP, hem + 40), (SHADOW + "50", WHITE + "30", SHADOW + "20"))
+    return lifted(flat(canvas, CREAM) + inside(canvas, stripes + shading) + line(canvas, tone(CORAL, -.4), 3), 9)
+
+
+def flying_vegetables():
+    places = (("tomato", -300, -226, -14, .85), ("pea", -312, -84, -20, .85), ("carrot", 304, -232, 32, 1), ("corn", 316, -84, 18, .85))
+    sparks = ((-214, -250, 13), (-352, -158, 10), (-236, -24, 11), (212, -270, 10), (356, -160, 12), (250, -162, 8), (-350, -470, 12), (350, -480, 14))
+    return ("".join(lifted(at(x, y, whole(name), turn, size), 6, .2) for name, x, y, turn, size in places)
+            + "".join(at(x, y, twinkle(size)) for x, y, size in sparks))
+
+
+def platter(colour, snack, places):
+    """snack(seed) at each place, on lettuce."""
+    leaves = "".join(at(x, y, at(0, 0, garnish.lettuce(x), turn), scale=(.72, .4)) for x, y, turn in ((-56, -4, -80), (56, -4, 80), (0, 14, 180)))
+    return Plate(colour).draw(122) + leaves + "".join(lifted(at(x, y, snack(seed), scale=.76), 3) for seed, (x, y) in enumerate(places))
+
+
+def feast():
+    pile = ((-28, -26), (32, -26), (-58, -4), (60, -4), (2, -60), (0, 2))
+    row = ((-30, -24), (34, -24), (-60, -2), (62, -2), (0, 6))
+    return (at(-306, 158, drinks.strawberry_shake(), scale=.72) + at(314, 158, drinks.orange_juice(), scale=.72)
+            + at(-254, 262, platter(SUNSHINE, lambda seed: snacks.crumbed(.85, seed), pile))
+            + at(258, 262, platter(VIOLET, lambda seed: snacks.on_stick(snacks.fried_potato(1, seed), row[seed][0] * .3), row))
+            + at(4, 462, platter(CORAL, lambda seed: snacks.kabab(.8, seed), row), scale=1.05))
+
+
+def stall():
+    planks = "".join(plump(rounded(96, 300, 6, x, BOTTOM - 60), tone(WOOD, -.05), 5, 2) for x in range(-336, 384, 96))
+    checks = at(0, 300, at(0, 0, gingham(tone(SKY, .35), 720, 40), 45), scale=(1, .5))
+    return (sunburst(TEAL, -70) + flying_vegetables() + awning() + planks + tablecloth("#f4fbff", TABLE_BACK, TABLE_FRONT, checks) + feast())
+
+
+def logo():
+    """High on its canvas, to leave room for the chef's hat."""
+    return lifted(at(4, -88, headline("Kitchen", 158, CORAL), -4) + at(-8, -212, headline("Snack", 150, "#ffb020"), -4), 7, .35)
+
+
+picture("mainscreenbg.png", BACKGROUND_SIZE, stall)
+picture("title.png", (720, 620), logo)
