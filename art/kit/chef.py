@@ -101,15 +101,15 @@ CHEF = Puppet(
             Joint("left pigtail", "head", -116, -112), Joint("right pigtail", "head", 116, -112),
             Joint("left arm", "body", -60, -116, 58), Joint("left forearm", "left arm", 0, 68, -148),
             Joint("left hand", "left forearm", 0, 62, 78),
-            Joint("right arm", "body", 60, -116, -66), Joint("right forearm", "right arm", 0, 68, 62),
-            Joint("right hand", "right forearm", 0, 60, 14)),
+            Joint("right arm", "body", 60, -116, -54), Joint("right forearm", "right arm", 0, 68, 78),
+            Joint("right hand", "right forearm", 0, 60)),
     pieces=(Piece("left pigtail", (-76, -30, 90, 112), _flipped(pigtail)), Piece("right pigtail", (-14, -30, 90, 112), pigtail),
             Piece("left arm", (-28, -26, 56, 118), upper_arm), Piece("right arm", (-28, -26, 56, 118), upper_arm),
             Piece("body", (-86, -158, 172, 178), jacket), Piece("head", (-134, -204, 268, 214), head),
             Piece("eyes", (-82, -30, 164, 60), eyes), Piece("mouth", (-32, -8, 64, 40), mouth), Piece("hat", (-140, -150, 280, 174), hat),
+            Piece("right forearm", (-28, -24, 56, 100), forearm), Piece("right hand", (-36, -18, 80, 84), _flipped(palm)),
             Piece("bowl", (-134, -52, 268, 182), batter, "batter"),
             Piece("left forearm", (-28, -24, 56, 100), forearm), Piece("left hand", (-18, -54, 64, 162), fist_and_spoon),
-            Piece("bowl", (-134, -6, 268, 118), BOWL.front),
-            Piece("right forearm", (-28, -24, 56, 100), forearm), Piece("right hand", (-44, -18, 80, 84), palm)))
+            Piece("bowl", (-134, -6, 268, 118), BOWL.front)))
 
-WAVING = {"right arm": -10, "right forearm": -136, "right hand": -22, "head": -5}  # turns from the pose at rest
+WAVING = {"right arm": -20, "right forearm": -140, "right hand": -8, "head": -5}  # turns from the pose at rest

@@ -154,11 +154,11 @@ def scalloped(top, bottom, count):
 
 def tablecloth(colour, back, front, marks):
     """A table top between two heights, and the cloth's lace hem hanging over its front edge."""
-    top, hem = strip(back, front), front + 34
+    top, hem, far = strip(back, front), front + 34, tone(colour, -.25)
     eyelets = "".join(circle(4, x, hem + 17) for x in range(-360, 384, 48))
     return (lifted(solid(scalloped(front, hem + 14, 16), CREAM, 2), 6) + flat(eyelets, tone(CREAM, -.22))
             + graded(strip(front, hem), (tone(colour, -.14), tone(colour, -.05))) + flat(top, colour) + inside(top, marks)
-            + graded(top, (SHADOW + "26", SHADOW + "00", WHITE + "00", WHITE + "30"))
+            + graded(top, (far + "70", far + "18", far + "00", far + "00"))
             + line(f"M-400 {back}H400M-400 {hem}H400", tone(colour, -.35), 2.5) + gloss(f"M-400 {front}H400", 4, .6))
 
 

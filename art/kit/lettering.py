@@ -25,11 +25,24 @@ def outlined(words, size, ground, x=0, y=0, font=PRINT):
             + _text(words, size, x, y, font, WHITE, WHITE, size * (.04 if font == PRINT else .01)))
 
 
-def headline(words, size, colour, x=0, y=0, icing=CREAM):
-    """Thick, shiny script on a border of icing."""
+def _script_layers(words, size, x, y, layers):
+    """Each layer is (drop, paint, spread), the lengths in shares of the size."""
+    return "".join(_text(words, size, x, y + size * drop, SCRIPT, paint, paint, size * spread) for drop, paint, spread in layers)
+
+
+def icing_under(lines, colour=CREAM):
+    """One border round several lines of shiny script, each given as (words, size, x, y)."""
+    layers = ((.075, tone(colour, -.4), .3), (0, tone(colour, -.4), .3), (.05, tone(colour, -.12), .26), (0, colour, .26))
+    return "".join(_script_layers(*words, [layer]) for layer in layers for words in lines)
+
+
+def shiny(words, size, x, y, colour):
     dark = tone(colour, -.5)
     stops = "".join(f'<stop offset="{offset}" stop-color="{tone(colour, amount)}"/>' for offset, amount in ((.15, .55), (.55, 0), (.9, -.12)))
     gradient, fill = define("linearGradient", 'x2="0" y2="1"', stops)
-    layers = ((.075, tone(icing, -.4), .3), (0, tone(icing, -.4), .3), (.05, tone(icing, -.12), .26), (0, icing, .26),
-              (.04, dark, .1), (0, dark, .1), (-.012, tone(colour, .8), .025), (0, fill, .02))
-    return gradient + "".join(_text(words, size, x, y + size * drop, SCRIPT, paint, paint, size * width) for drop, paint, width in layers)
+    return gradient + _script_layers(words, size, x, y, ((.04, dark, .1), (0, dark, .1), (-.012, tone(colour, .8), .025), (0, fill, .02)))
+
+
+def headline(words, size, colour, x=0, y=0, icing=CREAM):
+    """Thick, shiny script on a border of icing."""
+    return icing_under([(words, size, x, y)], icing) + shiny(words, size, x, y, colour)

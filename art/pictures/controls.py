@@ -3,13 +3,19 @@ from kit import symbols
 from kit.buttons import embossed, icon_button, sweet
 from kit.hands import cuff, open_hand, pointing_hand, sleeve
 from kit.lettering import SCRIPT, outlined
-from kit.paint import at, gloss, lifted, line, plump
+from kit.paint import at, filtered, gloss, lifted, line, plump
 from kit.palette import CORAL, LEAF, ORANGE, SKY, TEAL, VIOLET, WHITE
 from pipeline.catalogue import picture
 
 
 def play_button():
-    return sweet(290, 130, LEAF, at(-80, -2, embossed(symbols.PLAY, LEAF), scale=1.4) + outlined("Play", 70, LEAF, 34, -6, SCRIPT))
+    return sweet(290, 130, LEAF, at(-88, -2, embossed(symbols.PLAY, LEAF), scale=1.3) + outlined("Play", 70, LEAF, 32, -6, SCRIPT))
+
+
+def haloed(body):
+    """Edged in white, to show against the counter and against any food."""
+    return filtered('<feGaussianBlur in="SourceAlpha" stdDeviation="2"/><feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 9 -.3"/>'
+                    '<feComposite in="SourceGraphic"/>', body)
 
 
 def down_arrow():
@@ -27,7 +33,7 @@ picture("mainscreen_play.png", (290, 130), play_button)
 
 # Never seen: its box decides how near its target a dragged thing must come.
 picture("CloseNormal.png", (72, 72), lambda: "")
-picture("handIndication.png", (110, 130), lambda: lifted(at(-26, -47, pointing_hand(), -16, .94), 3))
+picture("handIndication.png", (110, 130), lambda: lifted(haloed(at(-26, -47, pointing_hand(), -16, .94)), 3))
 picture("IndicationArrow.png", (68, 66), down_arrow)
 
 # The hand that rolls the balls, and the rest of its arm: that hangs 7 to 22 below the hand's canvas, so the two overlap.

@@ -10,20 +10,21 @@ from kit.shapes import circle, star
 from kit.signs import padlock, panel, ribbon, twinkle, video_screen
 from pipeline.catalogue import picture
 
-DUSK = "#2b2350"
+DUSK = "#3b1708"
 YES, NO = (LEAF, symbols.TICK), (CORAL, symbols.CROSS)
 
 
 def kitchen_out_of_focus():
-    return blurred(9, at(0, 0, kitchen(), scale=1.07)) + glowing(strip(TOP, BOTTOM), (TEAL + "00", TEAL + "30", TEAL + "b0"), y=.42, reach=.8)
+    room = kitchen()  # also drawn sharp underneath, since a blur fades out at the canvas's edge
+    return room + blurred(8, room) + glowing(strip(TOP, BOTTOM), (CORAL + "00", CORAL + "18", CORAL + "90"), y=.42, reach=.8)
 
 
 def chef_over_card():
     """The card is centred 212 below the middle, where the question is put."""
     marks = "".join(at(x, y, headline("?", size, colour), turn) for x, y, size, colour, turn in (
         (-262, -250, 120, SUNSHINE, -16), (258, -300, 100, PINK, 14), (-286, -96, 70, SKY, -10)))
-    return (glowing(circle(350, 0, -150), ("#fffbe0ff", "#fffbe0a0", "#fffbe000")) + marks + at(0, 212, panel(690, 250, TEAL))
-            + at(0, -2, CHEF.posed({**WAVING, "head": 7, "right pigtail": -12}), scale=1.02))
+    return (glowing(circle(350, 0, -150), ("#fffbe0ff", "#fffbe0a0", "#fffbe000")) + marks + at(0, 212, panel(690, 240, TEAL))
+            + at(0, -2, CHEF.posed({**WAVING, "head": -7, "left pigtail": 8}), scale=1.02))
 
 
 def leave_question():
@@ -33,7 +34,7 @@ def leave_question():
 
 
 def captioned_button(colour, symbol, words):
-    return at(0, -16, icon_button(132, colour, symbol)) + outlined(words, 31, colour, y=66)
+    return at(0, 4, icon_button(132, colour, symbol)) + outlined(words, 32, colour, y=88)
 
 
 def answer_button(colour, symbol, word):
@@ -65,7 +66,7 @@ def well_done():
     stars = "".join(at(x, y, lifted(gold_star(size), 3), turn) for x, y, size, turn in ((0, -150, 32, -16), (176, -150, 32, 16), (88, -160, 43, 0)))
     captions = "".join(label(words, 23, x, 166) for words, x in (("Recipes", -143), ("Again", 0), ("Next", 143)))
     return (at(-2, 24, panel(616, 352, CORAL)) + stars + at(-198, 4, CHEF.posed(WAVING), scale=.45)
-            + headline("Well done!", 68, TEAL, 90, -62, WHITE) + label("Your snack is ready", 33, 90, 14) + captions)
+            + headline("Well done!", 64, ORANGE, 88, -62, WHITE) + label("Your snack is ready", 33, 90, 14) + captions)
 
 
 picture("blank.png", BACKGROUND_SIZE, flat, strip(TOP, BOTTOM), DUSK, .6)
@@ -73,9 +74,9 @@ picture("blank.png", BACKGROUND_SIZE, flat, strip(TOP, BOTTOM), DUSK, .6)
 picture("blur_bg.png", BACKGROUND_SIZE, kitchen_out_of_focus)
 picture("blur_transport.png", (730, 1010), chef_over_card)
 picture("blur_txt.png", (620, 200), leave_question)
-picture("blur_yes.png", (184, 180), captioned_button, *YES, "Yes, leave")
-picture("blur_no.png", (184, 180), captioned_button, *NO, "No, stay")
-picture("AdP_blur_moreG.png", (200, 180), captioned_button, VIOLET, symbols.MORE_GAMES, "More games")
+picture("blur_yes.png", (184, 224), captioned_button, *YES, "Yes, leave")
+picture("blur_no.png", (184, 224), captioned_button, *NO, "No, stay")
+picture("AdP_blur_moreG.png", (200, 224), captioned_button, VIOLET, symbols.MORE_GAMES, "More games")
 
 picture("WVidAdPopupL.png", (480, 400), video_offer, "New recipe!", "this recipe?")
 picture("WVidAdPopup.png", (480, 400), video_offer, "More to try!", "this whole row?")

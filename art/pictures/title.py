@@ -1,9 +1,9 @@
 """The title screen: a snack stall under an awning. The chef, her bowl and the buttons stand in front of it."""
 from kit import drinks, garnish, snacks
 from kit.kitchen import BACKGROUND_SIZE, BOTTOM, TOP, gingham, scalloped, strip, sunburst, tablecloth
-from kit.lettering import headline
+from kit.lettering import icing_under, shiny
 from kit.paint import at, flat, graded, inside, lifted, line, plump
-from kit.palette import CORAL, CREAM, SHADOW, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
+from kit.palette import CORAL, CREAM, ORANGE, SHADOW, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
 from kit.plates import Plate
 from kit.shapes import rounded
 from kit.signs import twinkle
@@ -22,7 +22,7 @@ def awning():
 
 
 def flying_vegetables():
-    places = (("tomato", -300, -226, -14, .85), ("pea", -312, -84, -20, .85), ("carrot", 304, -232, 32, 1), ("corn", 316, -84, 18, .85))
+    places = (("tomato", -296, -250, -14, .85), ("pea", -306, -120, -20, .85), ("carrot", 296, -256, 32, 1), ("corn", 312, -116, 18, .85))
     sparks = ((-214, -250, 13), (-352, -158, 10), (-236, -24, 11), (212, -270, 10), (356, -160, 12), (250, -162, 8), (-350, -470, 12), (350, -480, 14))
     return ("".join(lifted(at(x, y, whole(name), turn, size), 6, .2) for name, x, y, turn, size in places)
             + "".join(at(x, y, twinkle(size)) for x, y, size in sparks))
@@ -37,9 +37,13 @@ def platter(colour, snack, places):
 def feast():
     pile = ((-28, -26), (32, -26), (-58, -4), (60, -4), (2, -60), (0, 2))
     row = ((-30, -24), (34, -24), (-60, -2), (62, -2), (0, 6))
-    return (at(-306, 158, drinks.strawberry_shake(), scale=.72) + at(314, 158, drinks.orange_juice(), scale=.72)
-            + at(-254, 262, platter(SUNSHINE, lambda seed: snacks.crumbed(.85, seed), pile))
-            + at(258, 262, platter(VIOLET, lambda seed: snacks.on_stick(snacks.fried_potato(1, seed), row[seed][0] * .3), row))
+
+    def lollipop(seed):
+        return snacks.on_stick(snacks.fried_potato(1, seed), row[seed][0] * .3)
+
+    return (at(-318, 146, drinks.strawberry_shake(), scale=.72) + at(320, 146, drinks.orange_juice(), scale=.72)
+            + at(-260, 240, platter(SUNSHINE, lambda seed: snacks.crumbed(.85, seed), pile), scale=.92)
+            + at(262, 240, platter(VIOLET, lollipop, row), scale=.92)
             + at(4, 462, platter(CORAL, lambda seed: snacks.kabab(.8, seed), row), scale=1.05))
 
 
@@ -51,7 +55,8 @@ def stall():
 
 def logo():
     """High on its canvas, to leave room for the chef's hat."""
-    return lifted(at(4, -88, headline("Kitchen", 158, CORAL), -4) + at(-8, -212, headline("Snack", 150, "#ffb020"), -4), 7, .35)
+    snack, kitchen = ("Snack", 142, 10, -194), ("Kitchen", 156, 10, -56)
+    return lifted(at(0, 0, icing_under([snack, kitchen]) + shiny(*snack, ORANGE) + shiny(*kitchen, CORAL), -3), 7, .35)
 
 
 picture("mainscreenbg.png", BACKGROUND_SIZE, stall)
