@@ -1,36 +1,29 @@
 """Gives speech a new melody and leaves its words and timing alone: each pulse of the voice is cut out and laid down again."""
 import numpy as np
 
-from sound.waves import RATE, band, samples
+from sound.waves import RATE, band
 
-_SHORTEST, _LONGEST = samples(1 / 280), samples(1 / 145)  # the periods the speaker's own voice can have
-
-
-def _period(speech, at):
-    """In samples; None in a hiss or a pause."""
-    here = speech[at - _LONGEST:at + _LONGEST]
-    later = np.lib.stride_tricks.sliding_window_view(speech[at - _LONGEST + _SHORTEST:at + 2 * _LONGEST], len(here))
-    likeness = later @ here / (np.linalg.norm(later, axis=1) * np.linalg.norm(here) + 1e-9)
-    return _SHORTEST + likeness.argmax() if likeness.max() > 0.6 else None
+_LOWEST, _HIGHEST = 125, 250  # Hz: the speaker's own range
 
 
 def _pulses(speech):
-    """Each pulse as (sample, period). A pulse shows as a burst of high frequencies."""
-    bursts = np.convolve(band(speech, 1500, 6000) ** 2, np.hanning(samples(0.0015)), "same")
-    at = _LONGEST
-    while at < len(speech) - 3 * _LONGEST:
-        period = _period(speech, at)
-        if period:
-            earliest = at + period * 3 // 4
-            at = earliest + bursts[earliest:earliest + period * 3 // 4].argmax()
-            yield at, period
-        else:
-            at += _SHORTEST
+    """The sample at which each pulse falls, and its period: one for each cycle of the fundamental, wherever that is strong."""
+    frequencies = np.fft.fftfreq(len(speech), 1 / RATE)
+    in_range = np.interp(frequencies, [_LOWEST - 50, _LOWEST, _HIGHEST - 30, _HIGHEST + 40], [0, 1, 1, 0])
+    fundamental = np.fft.ifft(np.fft.fft(speech) * in_range)
+    # A pulse is a burst of high frequencies, and always comes at much the same point of the cycle.
+    bursts = band(speech, 1000, 4000) ** 2
+    phase = np.angle(fundamental / np.sum(fundamental * bursts))
+    pulses = np.flatnonzero((phase[:-1] < 0) & (phase[1:] >= 0))
+    pulses, periods = pulses[1:-1], (pulses[2:] - pulses[:-2]) // 2
+    strong = np.abs(fundamental[pulses]) > 0.08 * np.abs(fundamental).max()
+    voiced = strong & (RATE / periods > _LOWEST) & (RATE / periods < _HIGHEST)
+    return pulses[voiced], periods[voiced]
 
 
 def with_melody(speech, melody):
     """melody holds the wanted frequency for every sample. Unvoiced stretches pass through unchanged."""
-    pulses, periods = np.array(list(_pulses(speech))).T
+    pulses, periods = _pulses(speech)
     sung, voiced = np.zeros(len(speech)), np.zeros(len(speech))
     at = float(pulses[0])
     while at < pulses[-1]:

@@ -76,7 +76,7 @@ def _salt_shaker():
     random = dice(17)
 
     def rattle(strength, low):
-        return strength * _grains(random, 0.1, 2500, low, 8500) * struck(0.1, 0.03, attack=0.012)
+        return strength * _grains(random, 0.1, 6000, low, 8500) * struck(0.1, 0.03, attack=0.012)
     return sequence(1.4, *(event for shake in range(7) for event in
                            ((0.2 * shake, rattle(random.uniform(0.8, 1), 3200)), (0.2 * shake + 0.1, rattle(0.35, 2200)))))
 
@@ -88,4 +88,4 @@ loop("StoveSound.mp3", -32, _gas_flame)
 loop("MixSound.mp3", -25, _stirring)
 loop("MixtureRun.mp3", -25, _mixer_motor)
 one_shot("pwdersound.mp3", -26, _pouring_powder)
-one_shot("SaltSound.mp3", -26, _salt_shaker)
+one_shot("SaltSound.mp3", -28, _salt_shaker)

@@ -118,7 +118,7 @@ def _tune():
     backing = [(_ukulele, 0.4, 0.3), (_bass, 0.5, 0.5), (_drums, 0.4, 0.5), (_shaker, 0.07, 0.75), (_woodblocks, 0.5, 0.25)]
     sections = [(THEME, [(_marimba, 0.9, 0.55)]),
                 (THEME_AGAIN, [(_marimba, 0.85, 0.55), (_bells, 0.17, 0.7)]),
-                (ANSWER, [(_ocarina, 0.36, 0.5), (_ripple, 0.3, 0.7)])]
+                (ANSWER, [(_ocarina, 0.41, 0.5), (_ripple, 0.3, 0.7)])]
     bars = [(bar, leads + backing) for section, leads in sections for bar in section]
 
     random = dice(1)

@@ -9,32 +9,32 @@ from sound.mastering import one_shot
 from sound.waves import RATE, band, clock, envelope
 
 LOUDNESS = -18
-YOUTH = 1.08  # played this much faster, the speaker sounds smaller and livelier
-PACE = 0.8  # of festival's own, which gabbles a single word
-LOW_NOTE = 200  # Hz
+YOUTH = 1.04  # played this much faster, the speaker sounds smaller and livelier
+PACE = 0.85  # of festival's own, which gabbles a single word
+LOW_NOTE = 180  # Hz
 
 # Each line with its melody in semitones above the low note: one for each syllable, and one to end on.
-# Praises can follow each other after a second, so none is longer. The eighth also greets the finished dish.
+# Praises can follow each other after a second, so they are short. The eighth also greets the finished dish.
 PRAISES = [("Well done!", (5, 10, 1)),
            ("Great job!", (9, 7, 0)),
            ("Yummy!", (10, 5, 1)),
            ("Fantastic!", (4, 11, 3, 1)),
-           ("Very good!", (7, 6, 10, 1)),
+           ("Very nice!", (7, 6, 10, 1)),
            ("Wonderful!", (10, 7, 2, 0)),
            ("Delicious!", (3, 11, 3, 0)),
-           ("You did it!", (4, 11, 5, 1)),
+           ("Congratulations!", (4, 8, 6, 11, 3, 0)),
            ("Amazing!", (3, 10, 4, 0)),
            ("Excellent!", (11, 6, 2, 0)),
-           ("Nice work!", (6, 10, 1)),
-           ("Perfect!", (10, 4, 1)),
+           ("Way to go!", (8, 6, 10, 1)),
+           ("Beautiful!", (10, 7, 2, 0)),
            ("Keep it up!", (8, 6, 10, 3)),
            ("Brilliant!", (10, 4, 0)),
            ("Looks tasty!", (5, 10, 4, 1)),
            ("That's great!", (5, 10, 2))]
-DISHES = [("Cheese Roll!", (9, 6, 0)),
-          ("Harabhara Kabab!", (7, 8, 6, 7, 4, 10, 0)),
+DISHES = [("Cheese Roll!", (8, 6, 0)),
+          ("Harabhara Kabab!", (5, 5, 4, 4, 2, 8, 0)),
           ("Manchurian!", (4, 10, 6, 2, 0)),
-          ("Potato Lollipop!", (3, 8, 6, 10, 6, 2, 0))]
+          ("Potato Lollipop!", (1, 6, 3, 8, 5, 1, 0))]
 
 # Words that festival would say wrongly: each syllable's phonemes, and 1 if it is stressed.
 PRONUNCIATIONS = {"harabhara": "((hh aa) 1) ((r ax) 0) ((b aa) 1) ((r ax) 0)",
