@@ -3,13 +3,13 @@ import random
 from dataclasses import dataclass
 
 from kit.garnish import cashew, green_onion_ring, sesame_seed
+from kit.liquids import BATTER
 from kit.paint import at, blurred, faded, flat, gloss, glowing, graded, inner_rim, inside, lifted, line, solid
 from kit.palette import CORAL, WHITE, blend, tone
 from kit.shapes import blob, circle, curve, ellipse, ring_points, rounded
 from kit.textures import grains, mottling, on_dome, relief
 
 RADIUS = 40
-BATTER = "#fbeec6"
 
 
 @dataclass(frozen=True)
@@ -98,12 +98,12 @@ def floured(filling, seed=1):
 
 
 def battered(filling, seed=1):
-    """Wet from the bowl: the filling barely shows, and the batter runs down into a little pool."""
-    outline = ("M-40 0C-40 -23 -22 -39 0 -39S40 -23 40 0C40 13 35 22 29 28C34 31 36 37 27 38S14 42 2 42S-14 39 -24 39S-36 32 -29 28"
-               "C-35 22 -40 13 -40 0Z")
-    runs = "M-36 4Q-30 2 -28 11T-19 13T-9 16T1 19T11 14T21 16T28 6T37 2M-27 30Q0 42 27 30"
-    surface = blurred(1, faded(.25, _bits(filling, seed)) + line(runs, "#d9b56c", 2.6, .4) + at(0, -2.5, gloss(runs, 1.8, .6)))
-    return _modelled(outline, blend(BATTER, filling.colour, .2), "#cfa559", surface) + _shine(.9)
+    """Wet from the bowl: the filling barely shows, and the batter is still running down it."""
+    outline, coat = _round(seed, .02), blend(BATTER, filling.colour, .15)
+    thick = ("M-45 0Q-35 -4 -33 6C-32 18 -23 20 -22 10S-12 2 -11 14S-1 31 1 19S10 5 12 13S22 21 23 10S33 -3 45 0V-45H-45Z")
+    surface = (flat(outline, filling.colour, .45) + blurred(.7, faded(.4, _bits(filling, seed))) + lifted(flat(thick, coat, .93), 2, .35)
+               + gloss("M-29 8V11M-7 14L-6 20M16 11L17 13", 2, .9))
+    return _modelled(outline, coat, "#cfa559", surface) + _shine(.9)
 
 
 def crumbed(cooked, seed=1, specks=()):
@@ -161,16 +161,21 @@ def manchurian(cooked, seed=1):
 
 
 def glazed(seed=1):
-    """A manchurian ball wet with gravy, with green onion and sesame caught on it."""
+    """A manchurian ball wet with gravy."""
     colour, shade = "#ad4312", "#521403"
-    dice = random.Random(seed)
     outline = _craggy(RADIUS, RADIUS * .96, seed, .03, 22)
     shape = flat(outline, WHITE)
     surface = (faded(.7, mottling(shape, "#d9752a", 20, seed, .35)) + faded(.7, _bits(MANCHURIAN, seed, colour, .6))
                + relief(shape, shade, "#f09a4c", 14, 3, seed))
+    return _modelled(outline, colour, shade, surface) + _shine(.75) + gloss("M14 27Q24 22 29 12", 2.2, .35)
+
+
+def garnished(seed=1):
+    """A glazed ball with green onion and sesame caught on it."""
+    dice = random.Random(seed)
     seeds = "".join(at(x, y - 8, sesame_seed(), dice.uniform(0, 360), .85) for x, y, _, _ in on_dome(30, 22, 6, seed))
-    onion = "".join(at(x + 7, y - 12, green_onion_ring(), dice.uniform(-40, 40), .85) for x, y, _, _ in on_dome(18, 17, 2, seed + 2))
-    return (_modelled(outline, colour, shade, surface) + _shine(.75) + gloss("M14 27Q24 22 29 12", 2.2, .35) + lifted(seeds + onion, 1.2, .6))
+    onion = "".join(at(x + 7, y - 13, green_onion_ring(), dice.uniform(-40, 40), .85) for x, y, _, _ in on_dome(20, 17, 1 + seed % 3, seed + 2))
+    return glazed(seed) + lifted(seeds + onion, 1.2, .6)
 
 
 def stick(length, bead=CORAL):

@@ -1,0 +1,93 @@
+"""The menu's four pages: tableware laid ready, and the snacks and sauces that drop into it."""
+from kit import dips, dishes, garnish, snacks
+from kit.bowls import Bowl, band_of
+from kit.contours import CUSHION, laid, painted, scalloped
+from kit.dishes import laid_flat, leaves, onion_rings, placed, tomato_slices
+from kit.paint import at, edge, flat, inside, lifted, line, solid
+from kit.palette import CHERRY, CORAL, CREAM, NAVY, SKY, SUNSHINE, TEAL, VIOLET, WHITE, tone
+from kit.patterns import around, daisy, dot, gingham, little_heart, little_star, stripes
+from kit.plates import Plate
+from kit.shapes import polygon
+from kit.vegetables import whole
+from pipeline.catalogue import picture
+
+ROLL_BOWL = Bowl(TEAL, 190, 172, decoration=band_of(lambda size: little_heart(size * 1.1, CREAM)))
+GRAVY_BOWL = Bowl(CHERRY, 190, 165, decoration=band_of(lambda size: daisy(size * 1.45, CREAM)))
+
+
+def under_rolls(body):
+    """Where the bowl must stand to catch the falling rolls."""
+    return at(-84, -68, body, 0, 1.04)
+
+
+def under_balls(body):
+    return at(8, -64, body, 0, 1.04)
+
+
+def mat(rx, ry, colour, weave):
+    outline = laid(CUSHION, rx, ry)
+    return lifted(flat(outline, colour) + inside(outline, painted(weave, rx, ry)) + edge(outline, colour, 2.4), 3)
+
+
+def chopstick(x, y, turn):
+    return placed(x, y, solid(polygon(((-125, -2.5), (125, -6), (125, 6), (-125, 2.5))), NAVY, 1.6) + line("M84 -4V4M96 -4V4", SUNSHINE, 4), 1, turn)
+
+
+def cheese_roll_table():
+    return (at(0, 92, mat(322, 92, CREAM, gingham(CORAL, 11)))
+            + under_rolls(ROLL_BOWL.ground_shadow() + ROLL_BOWL.back() + ROLL_BOWL.holding(dishes.lettuce_lining())))
+
+
+def cheese_roll_front():
+    return (under_rolls(ROLL_BOWL.front()) + placed(-232, 122, garnish.coriander_sprig(), 1.1, -50) + placed(-196, 140, garnish.cherry_tomato(), 1.3)
+            + placed(62, 132, garnish.cherry_tomato(), 1.2, 20))
+
+
+def kabab_platter():
+    platter = Plate(VIOLET, CUSHION, around(dot(2.2), 44, 0), well_contour=CUSHION, well_share=.88)
+    bed = leaves(*((x, -66, turn, 1) for x, turn in ((-270, -50), (-180, -24), (-90, -10), (0, 8), (90, 22), (140, 58))))
+    return (at(0, 4, platter.draw(376, 118)) + bed + tomato_slices(-212, 52, 1.25) + onion_rings(-42, 54, 1.35)
+            + "".join(laid_flat(84 + 30 * i, 54, garnish.cucumber_slice(), 1.3) for i in range(3))
+            + placed(240, 48, garnish.lemon_wedge(), 1.2, -10))
+
+
+def manchurian_table():
+    return (at(0, 92, mat(380, 92, "#b9d97c", stripes([tone("#b9d97c", -.25)], 1, 5)))
+            + placed(-238, 84, whole("green onion"), 1.35, 10) + placed(250, 58, whole("garlic"), .75)
+            + under_balls(GRAVY_BOWL.ground_shadow() + GRAVY_BOWL.back() + GRAVY_BOWL.holding(dishes.gravy())))
+
+
+def manchurian_front():
+    return under_balls(GRAVY_BOWL.front()) + chopstick(170, 132, -12) + chopstick(178, 148, -7)
+
+
+def lollipop_plate():
+    plate = Plate(SKY, scalloped(18, 6), around([little_star(5), dot(2, WHITE)], 36, 87))
+    bed = "".join(laid_flat(x - 84, y + 26, garnish.lettuce(seed), 1.25, turn)
+                  for seed, (x, y, turn) in enumerate(((0, -40, 0), (-100, -24, -58), (100, -24, 58), (-112, 20, -108), (112, 20, 108), (0, 30, 180))))
+    return (at(-84, 26, plate.draw(250, 112)) + bed + placed(36, 80, garnish.lemon_wedge(), 1.1, -16)
+            + placed(-196, 70, garnish.cherry_tomato(), 1.2))
+
+
+def cup(dip):
+    return at(0, 46, dip(), 0, 1.2)
+
+
+CUP = (170, 170)
+
+picture("Levelbutton_1.png", (640, 400), cheese_roll_table)
+picture("Levelbuttonfront_1.png", (640, 400), cheese_roll_front)
+picture("levelbuttonball_1.png", (130, 130), lambda: placed(0, 0, snacks.crumbed(1, 3), 1.32))
+picture("levelbuttoncup_1.png", CUP, cup, dips.ketchup)
+
+picture("Levelbutton_2.png", (760, 320), kabab_platter)
+picture("Levelbuttonball_2.png", (160, 140), lambda: placed(0, 6, snacks.kabab(1, 2), 1.45, -24))
+picture("Levelbutton2cup.png", CUP, cup, dips.mint_chutney)
+
+picture("Levelbutton_3.png", (800, 400), manchurian_table)
+picture("Levelbuttonfront_3.png", (800, 400), manchurian_front)
+picture("levelbuttonball_3.png", (116, 116), lambda: placed(0, 0, snacks.garnished(4), 1.15))
+
+picture("Levelbutton_4.png", (700, 320), lollipop_plate)
+picture("Levelbuttonball_4.png", (140, 230), lambda: placed(-4, 34, snacks.on_stick(snacks.fried_potato(1, 2), 16, 66), 1.35))
+picture("levelbuttoncup_4.png", CUP, cup, dips.ketchup)
