@@ -3,18 +3,29 @@ from kit import garnish, snacks
 from kit.bowls import Bowl
 from kit.heaps import heap
 from kit.liquids import pool
-from kit.paint import at, flat, lifted, shadow
+from kit.paint import at, blurred, flat, lifted, line, shadow
 from kit.palette import CHERRY, LEAF, SKY, SUNSHINE, TEAL, VIOLET
-from kit.shapes import ellipse
+from kit.shapes import circle, ellipse
 from kit.vegetables import chopped
 
 BOWL = Bowl(TEAL, 190, 180)  # the size of bowl that the heaped dishes fill
-GRAVY = "#8f3410"
+GRAVY = "#993a12"
 
 
 def placed(x, y, piece, scale=1, turn=0):
     """Set down, with its shadow on whatever is behind it."""
     return lifted(at(x, y, piece, turn, scale), 4, .42)
+
+
+def nestled(x, y, ball, scale):
+    """A ball in a heap: the hollow round it is dark, which parts it from its neighbours."""
+    return at(x, y, blurred(3, flat(circle(snacks.RADIUS + 1, 1, 1), "#4a1c04", .5)) + ball, 0, scale)
+
+
+def in_gravy(x, y, ball, scale):
+    """A ball that the gravy laps against."""
+    lap = "M-37 17Q0 44 37 17C52 26 30 44 0 44S-52 26 -37 17Z"
+    return nestled(x, y, ball, scale) + at(x, y, blurred(.8, flat(lap, GRAVY)) + line("M-33 25Q-20 34 -4 35M14 33L24 30", "#f2a868", 2, .8), 0, scale)
 
 
 def laid_flat(x, y, piece, scale=1, turn=0):
@@ -35,6 +46,10 @@ def tomato_slices(x, y, scale=1):
     return "".join(laid_flat(x + 22 * i * scale, y + 3 * i * scale, garnish.tomato_slice(), scale, 25 * i) for i in (-1, 0, 1))
 
 
+def herb_tuft(x, y):
+    return "".join(placed(x, y, garnish.coriander_leaf(), 1.15, turn) for turn in (-75, 70, -5))
+
+
 def lettuce_lining():
     """Fills BOWL, and stands up round the back of it."""
     return (flat(ellipse(172, 56, 0, 6), "#3f8526")
@@ -49,22 +64,24 @@ def gravy():
 
 
 def cheese_rolls():
-    places = ((-116, 4), (116, 2), (-4, -112), (-54, -48), (58, -46), (-76, 30), (82, 30))
-    rolls = "".join(placed(x, y, snacks.crumbed(1, seed), 1.3) for seed, (x, y) in enumerate(places, 2))
-    return BOWL.holding(lettuce_lining() + rolls + placed(0, -4, snacks.broken_open(), 1.5) + placed(6, -158, garnish.coriander_sprig(), .85, 12))
+    places = ((-4, -108), (-60, -54), (56, -56), (-116, -6), (116, -8), (-76, 30), (82, 30))
+    rolls = "".join(nestled(x, y, snacks.crumbed(1, seed), 1.3) for seed, (x, y) in enumerate(places, 2))
+    return BOWL.holding(lettuce_lining() + rolls + nestled(0, -16, snacks.broken_open(), 1.5) + herb_tuft(0, -148))
 
 
 def kababs():
     """For a well 400 by 170."""
-    places = ((-98, -44), (20, -54), (122, -26), (-128, 16), (92, 32), (-26, 38), (-4, -30))
-    patties = "".join(shadow(58, 30, x + 3, y + 18, .4) + at(x, y, snacks.kabab(1, seed), 0, 1.36) for seed, (x, y) in enumerate(places, 1))
-    return patties + placed(44, -62, garnish.mint_sprig(), .8, 20)
+    places = ((-66, -48), (62, -48), (-132, 0), (130, 0), (-62, 40), (64, 40), (0, -26))
+    patties = "".join(shadow(58, 30, x + 3, y + 18, .4) + at(x, y, snacks.kabab(1, seed), 0, 1.34) for seed, (x, y) in enumerate(places, 1))
+    return patties + placed(0, 50, garnish.cherry_tomato(), .95)
 
 
 def manchurian():
-    places = ((-70, -36), (66, -38), (-124, 2), (124, 0), (-2, -98), (-44, -40), (48, -42), (-80, 26), (84, 26), (0, 22))
-    balls = "".join(placed(x, y, snacks.garnished(seed), 1.18) for seed, (x, y) in enumerate(places, 1))
-    return BOWL.holding(gravy() + balls + placed(6, -140, garnish.coriander_sprig(), .85, 10))
+    heaped = "".join(nestled(x, y, snacks.garnished(seed), 1.15) for seed, (x, y) in enumerate(((0, -92), (-48, -52), (48, -54))))
+    afloat = "".join(in_gravy(x, y, snacks.garnished(seed), 1.12) for seed, (x, y) in enumerate(((-104, -16), (104, -18), (-38, 6), (46, 6)), 3))
+    pieces = chopped("capsicum")[:2] + chopped("carrot")[:1] + chopped("onion")[:1]
+    vegetables = "".join(placed(x, y, pieces[i % len(pieces)], 1.05, 50 * i) for i, (x, y) in enumerate(((-92, 36), (100, 34), (4, 46), (2, -36))))
+    return BOWL.holding(gravy() + heaped + afloat + vegetables + herb_tuft(-2, -128))
 
 
 def lollipops():

@@ -106,18 +106,20 @@ def battered(filling, seed=1):
     return _modelled(outline, coat, "#cfa559", surface) + _shine(.9)
 
 
-def crumbed(cooked, seed=1, specks=()):
-    """In a coat of crumbs, from 0 (raw) to 1 (deep gold). Specks are the colours of the herbs and spices that show in it."""
-    colour = _shade_between(("#f1d294", "#f5bd4e", "#ec9c22"), cooked)
-    shade = _shade_between(("#b98a45", "#b56a17", "#9c4208"), cooked)
-    light = _shade_between(("#fff5d9", "#ffeaa6", "#ffd968"), cooked)
+def crumbed(cooked, seed=1, spicy=False):
+    """In a coat of crumbs, from 0 (raw) to 1 (deep gold). A spicy coat is redder, and specked with chilli and coriander."""
+    colour = blend(_shade_between(("#f1d294", "#f8c24e", "#f4a825"), cooked), "#e0560f", .38 * spicy)
+    shade = blend(_shade_between(("#b98a45", "#b56a17", "#9c4208"), cooked), "#7d1f04", .5 * spicy)
+    light = _shade_between(("#fff5d9", "#ffeaa6", "#ffdc6b"), cooked)
     outline = _craggy(RADIUS, RADIUS * .96, seed, .028)
     shape = flat(outline, WHITE)
     surface = faded(.25 + .4 * cooked, mottling(shape, tone(shade, .12), 20, seed, .3)) + relief(shape, shade, light, 5, 1.7, seed)
     for layer, (count, size, tint) in enumerate(((70, 1.3, blend(colour, shade, .6)), (90, 2, blend(colour, light, .35)), (60, 1.6, light))):
         crumbs = grains(RADIUS, RADIUS * .96, count, size, seed + 11 * layer)
         surface += at(.6, .9, flat(crumbs, shade, .55)) + flat(crumbs, tint)
-    surface += "".join(flat(grains(RADIUS, RADIUS, 11, 2, seed + 5 + 3 * i, .92), speck, .9) for i, speck in enumerate(specks))
+    if spicy:
+        surface += flat(grains(RADIUS, RADIUS, 14, 2.1, seed + 5, .92), "#b81f10") + flat(grains(RADIUS, RADIUS, 13, 2.4, seed + 8, .92), "#3a8a22")
+    surface += inner_rim(outline, shade, -5, -8, 6, .2 + .3 * cooked)
     oil = at(-13, -16, flat(grains(16, 13, 12, 1.1, seed), "#fffbe6", .85 * cooked))
     return _modelled(outline, colour, shade, surface, 1.7) + oil
 
@@ -137,16 +139,16 @@ def broken_open(seed=1):
 
 def kabab(cooked, seed=1):
     """A patty 90 wide with a cashew pressed into it, from 0 (raw) to 1 (browned)."""
-    green, sear = blend(KABAB.colour, "#62982a", cooked), "#a8701c"
+    green, sear = blend(KABAB.colour, "#58942a", cooked), "#9a5a14"
     side, top = _craggy(44, 33, seed, .012, 40), blob(41, 25, seed, .025, 12, 0, -7)
-    crust = relief(flat(side, WHITE), "#2c4a12", "#c5e07a", 6, 1.2 + .6 * cooked, seed)
-    wall = graded(side, (green, tone(green, -.1), tone(green, -.34))) + faded(.5 * cooked, mottling(flat(side, WHITE), sear, 14, seed, .4))
-    browning = (inside(top, blurred(2.5, line(top, "#d69a2c", 8, .85))) + mottling(flat(top, WHITE), "#c2862a", 15, seed + 1, .2))
+    crust = relief(flat(side, WHITE), "#2c4a12", "#e0e88a", 5, 1.1 + .2 * cooked, seed)
+    wall = graded(side, (green, tone(green, -.1), tone(green, -.34))) + faded(.6 * cooked, mottling(flat(side, WHITE), sear, 14, seed, .5))
+    browning = (inside(top, blurred(2.5, line(top, "#c97f1c", 11, .95))) + mottling(flat(top, WHITE), "#b9741c", 19, seed + 1, .22))
     face = (glowing(top, (tone(green, .3), tone(green, .1), green), .35, .25, .8) + inside(top, at(0, -7, _bits(KABAB, seed, sear, .15 * cooked, 41, 25)))
             + faded(.85 * cooked, browning))
     nut = lifted(cashew(blend("#fdf0cd", "#f8d48c", cooked)), 2, .6)
     return (wall + face + crust + blurred(.8, line("M-38 0Q-26 17 0 18T38 1", "#dcea96", 2, .4)) + line(side, "#2f4d14", 2)
-            + at(0, -9, nut, -10, (.95, .8)))
+            + at(0, -8, at(0, 0, nut, -35 + (seed - 1) * 67), 0, (.95, .74)))
 
 
 def manchurian(cooked, seed=1):
@@ -174,7 +176,8 @@ def garnished(seed=1):
     """A glazed ball with green onion and sesame caught on it."""
     dice = random.Random(seed)
     seeds = "".join(at(x, y - 8, sesame_seed(), dice.uniform(0, 360), .85) for x, y, _, _ in on_dome(30, 22, 6, seed))
-    onion = "".join(at(x + 7, y - 13, green_onion_ring(), dice.uniform(-40, 40), .85) for x, y, _, _ in on_dome(20, 17, 1 + seed % 3, seed + 2))
+    snips = ((14, -25, 25, .85), (24, -12, -30, .7), (-6, 4, 10, .75)) if seed % 2 else ((6, -24, -20, .9),)  # two would look like eyes
+    onion = "".join(at(x, y, green_onion_ring(), turn + dice.uniform(-25, 25), size) for x, y, turn, size in snips)
     return glazed(seed) + lifted(seeds + onion, 1.2, .6)
 
 
@@ -192,4 +195,4 @@ def on_stick(head, turn=14, length=50, bead=CORAL):
 
 def fried_potato(cooked, seed=1):
     """The head of a lollipop."""
-    return crumbed(cooked, seed, ("#c9301a", "#3f8a26"))
+    return crumbed(cooked, seed, spicy=True)

@@ -2,9 +2,9 @@
 from kit import dips, dishes, garnish, snacks
 from kit.bowls import Bowl, band_of
 from kit.contours import CUSHION, laid, painted, scalloped
-from kit.dishes import laid_flat, leaves, onion_rings, placed, tomato_slices
+from kit.dishes import laid_flat, leaves, nestled, onion_rings, placed, tomato_slices
 from kit.paint import at, edge, flat, inside, lifted, line, solid
-from kit.palette import CHERRY, CORAL, CREAM, NAVY, SKY, SUNSHINE, TEAL, VIOLET, WHITE, tone
+from kit.palette import CHERRY, CORAL, CREAM, NAVY, ORANGE, SKY, SUNSHINE, TEAL, WHITE, tone
 from kit.patterns import around, daisy, dot, gingham, little_heart, little_star, stripes
 from kit.plates import Plate
 from kit.shapes import polygon
@@ -44,11 +44,11 @@ def cheese_roll_front():
 
 
 def kabab_platter():
-    platter = Plate(VIOLET, CUSHION, around(dot(2.2), 44, 0), well_contour=CUSHION, well_share=.88)
-    bed = leaves(*((x, -66, turn, 1) for x, turn in ((-270, -50), (-180, -24), (-90, -10), (0, 8), (90, 22), (140, 58))))
-    return (at(0, 4, platter.draw(376, 118)) + bed + tomato_slices(-212, 52, 1.25) + onion_rings(-42, 54, 1.35)
-            + "".join(laid_flat(84 + 30 * i, 54, garnish.cucumber_slice(), 1.3) for i in range(3))
-            + placed(240, 48, garnish.lemon_wedge(), 1.2, -10))
+    platter = Plate(ORANGE, CUSHION, well_contour=CUSHION, well_share=.9)
+    bed = leaves(*((x, -78, turn, 1.05) for x, turn in ((-262, -40), (-170, -20), (-76, -8), (20, 8), (116, 36))))
+    return (at(0, -8, platter.draw(378, 128)) + bed + tomato_slices(-222, 46, 1.45) + onion_rings(-56, 48, 1.5)
+            + "".join(laid_flat(72 + 32 * i, 48, garnish.cucumber_slice(), 1.45) for i in range(3))
+            + placed(246, 44, garnish.lemon_wedge(), 1.3, -10))
 
 
 def manchurian_table():
@@ -73,21 +73,21 @@ def cup(dip):
     return at(0, 46, dip(), 0, 1.2)
 
 
-CUP = (170, 170)
+CUP = (200, 180)
 
 picture("Levelbutton_1.png", (640, 400), cheese_roll_table)
 picture("Levelbuttonfront_1.png", (640, 400), cheese_roll_front)
-picture("levelbuttonball_1.png", (130, 130), lambda: placed(0, 0, snacks.crumbed(1, 3), 1.32))
+picture("levelbuttonball_1.png", (130, 130), lambda: nestled(0, 0, snacks.crumbed(1, 3), 1.28))
 picture("levelbuttoncup_1.png", CUP, cup, dips.ketchup)
 
 picture("Levelbutton_2.png", (760, 320), kabab_platter)
-picture("Levelbuttonball_2.png", (160, 140), lambda: placed(0, 6, snacks.kabab(1, 2), 1.45, -24))
-picture("Levelbutton2cup.png", CUP, cup, dips.mint_chutney)
+picture("Levelbuttonball_2.png", (170, 150), lambda: placed(0, 4, snacks.kabab(1), 1.55, -26))
+picture("Levelbutton2cup.png", CUP, lambda: at(-16, 4, cup(dips.mint_chutney)))
 
 picture("Levelbutton_3.png", (800, 400), manchurian_table)
 picture("Levelbuttonfront_3.png", (800, 400), manchurian_front)
-picture("levelbuttonball_3.png", (116, 116), lambda: placed(0, 0, snacks.garnished(4), 1.15))
+picture("levelbuttonball_3.png", (116, 116), lambda: nestled(0, 0, snacks.garnished(4), 1.1))
 
 picture("Levelbutton_4.png", (700, 320), lollipop_plate)
-picture("Levelbuttonball_4.png", (140, 230), lambda: placed(-4, 34, snacks.on_stick(snacks.fried_potato(1, 2), 16, 66), 1.35))
+picture("Levelbuttonball_4.png", (150, 230), lambda: placed(-4, 34, snacks.on_stick(snacks.fried_potato(1, 2), 22, 62), 1.42))
 picture("levelbuttoncup_4.png", CUP, cup, dips.ketchup)

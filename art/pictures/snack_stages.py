@@ -1,6 +1,8 @@
-"""One snack at a time, as it is shaped, coated and fried."""
+"""The snacks as they are shaped, coated and fried."""
 from kit import snacks
+from kit.dishes import in_gravy, placed
 from kit.paint import at, lifted
+from kit.plates import kitchen_plate
 from pipeline.catalogue import picture
 
 BALL, SMALL_BALL, LOLLIPOP = (100, 90), (76, 70), (104, 170)
@@ -40,3 +42,18 @@ for frame, cooked in ((1, .1), (2, 1)):
 
 for frame, cooked in ((3, .65), (4, .82), (5, 1)):
     picture(f"r4_boardball_{frame}.png", SMALL_BALL, small_piece, snacks.manchurian, cooked)
+
+
+def seven(draw):
+    """The fried manchurian balls together, as they go from their plate into the gravy."""
+    places = ((-44, -24), (40, -25), (-100, -4), (98, -5), (-2, 0), (-58, 17), (56, 17))
+    return "".join(draw(x, y, seed) for seed, (x, y) in enumerate(places, 1))
+
+
+def fried(x, y, seed):
+    return placed(x, y, snacks.manchurian(1, seed), .75)
+
+
+picture("r4_v5_PanelTool_6.png", (372, 180), lambda: kitchen_plate() + at(0, -22, seven(fried)))
+picture("r4_v5_moveTool_5.png", (280, 150), lambda: at(0, -6, seven(fried)))
+picture("r4_V5_bowlTool4.png", (300, 160), lambda: at(0, -22, seven(lambda x, y, seed: in_gravy(x, y, snacks.glazed(seed), .75))))

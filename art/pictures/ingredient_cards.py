@@ -1,0 +1,104 @@
+"""The cards that open a recipe: the dish, and under it what goes into it."""
+from kit import dishes, garnish, powders, vegetables
+from kit.bowls import Bowl
+from kit.lettering import headline, label, outlined
+from kit.liquids import KETCHUP, SOY_SAUCE, pool
+from kit.paint import at, edge, flat, glowing, graded, inside, lifted, line, solid
+from kit.palette import CHERRY, CORAL, CREAM, GLASS, LEAF, ORANGE, SKY, TEAL, VIOLET, WHITE, tone
+from kit.patterns import around, dot, gingham
+from kit.plates import Plate
+from kit.shapes import rounded, star
+from pipeline.catalogue import picture
+
+SIZE = (720, 860)  # under the top buttons when shown, and off the screen when parked
+ROW_HEIGHT = 178
+
+
+def in_bowl(dish, colour):
+    bowl = Bowl(colour, dishes.BOWL.radius, 140)
+    return at(0, 14, bowl.ground_shadow() + bowl.back() + dish() + bowl.front())
+
+
+def on_plate(dish, colour):
+    return at(0, 30, Plate(colour, rim_marks=around(dot(3), 30, 90), well_share=.8).draw(250, 112) + dish(), 0, 1.06)
+
+
+def powder(name, colour):
+    return at(0, -4, Bowl(colour, 54, 52).whole(at(0, 6, powders.mound(name, 48, 14, 46))))
+
+
+def sauce(liquid, colour):
+    return at(0, -14, Bowl(colour, 56, 56).whole(at(0, 3, pool(liquid, 50, 16))))
+
+
+def cashews():
+    return "".join(dishes.placed(x, y, garnish.cashew(), 1.5, turn) for x, y, turn in ((0, -24, 170), (-26, 14, 30), (28, 18, -35)))
+
+
+POWDER_BOWLS = {"flour": SKY, "cornflour": VIOLET, "salt": CORAL, "pepper": ORANGE, "chat masala": TEAL, "breadcrumbs": CORAL,
+                "chilli powder": TEAL, "coriander powder": CHERRY, "turmeric": VIOLET, "garam masala": SKY}
+SAUCES = {"tomato sauce": (KETCHUP, LEAF), "soya sauce": (SOY_SAUCE, ORANGE), "vinegar": (GLASS, TEAL)}
+
+
+def ingredient(name):
+    """Within about 120 by 110."""
+    if name in POWDER_BOWLS:
+        return powder(name, POWDER_BOWLS[name])
+    if name in SAUCES:
+        return sauce(*SAUCES[name])
+    if name == "cashews":
+        return cashews()
+    return lifted(vegetables.whole({"peas": "pea"}.get(name, name)), 3)
+
+
+def tile(name, width, colour):
+    words = name.capitalize().split() if len(name) * 11.5 > width else [name.capitalize()]
+    frame = rounded(width, ROW_HEIGHT - 12, 22)
+    return (lifted(flat(frame, WHITE), 2, .25) + line(frame, tone(colour, .55), 2.5) + at(0, -26, ingredient(name), 0, min(.94, width / 142))
+            + "".join(label(word, 25 if len(words) == 1 else 22, 0, 55 + 20 * (i - (len(words) - 1) / 2)) for i, word in enumerate(words)))
+
+
+def row(names, colour):
+    step = min(200, 616 / len(names))
+    return "".join(at(step * (i - (len(names) - 1) / 2), 0, tile(name, step - 10, colour)) for i, name in enumerate(names))
+
+
+def paper(colour):
+    border, page = rounded(690, 826, 48), rounded(646, 782, 32)
+    return (lifted(flat(border, tone(colour, .75)), 6, .4) + inside(border, at(0, 0, gingham(colour, 5.5), 0, 4)) + edge(border, colour, 4)
+            + graded(page, ("#fffdf6", CREAM)) + edge(page, colour, 2.5))
+
+
+def ribbon(words, colour):
+    tail = solid("M120 -14H206L188 8L206 30H120Z", tone(colour, -.15), 2.5)
+    return tail + at(0, 0, tail, 0, (-1, 1)) + solid(rounded(320, 48, 10), colour, 2.5) + outlined(words, 31, colour)
+
+
+def card(title, colour, dish, rows):
+    """The dish takes whatever room the rows of ingredients leave."""
+    top_of_rows = 376 - ROW_HEIGHT * len(rows)
+    room = top_of_rows - 66 + 290
+    sunburst = glowing(star(190, 150, 20), ("#ffe17a", "#ffe9a0", "#fff6e300"))
+    return (paper(colour) + at(0, -290 + room / 2, at(0, 0, sunburst, 0, (1.55, 1.05)) + dish(), 0, room / 370)
+            + headline(title, 66, colour, 0, -338) + at(0, top_of_rows - 36, ribbon("You will need" if len(rows) == 1 else "And also", colour))
+            + "".join(at(0, top_of_rows + ROW_HEIGHT * (i + .5), row(names, colour)) for i, names in enumerate(rows)))
+
+
+def cards(prefix, title, colour, dish, *pages):
+    for number, rows in enumerate(pages, 1):
+        picture(f"{prefix}_info_{number}.png", SIZE, card, title, colour, dish, rows)
+
+
+cards("r1", "Cheese Roll", CORAL, lambda: in_bowl(dishes.cheese_rolls, TEAL),
+      [("corn", "peas", "cheese", "potato")],
+      [("flour", "chat masala", "breadcrumbs"), ("salt", "pepper")])
+cards("r3", "Harabhara Kabab", LEAF, lambda: on_plate(dishes.kababs, ORANGE),
+      [("spinach", "green chilli", "capsicum", "green onion")],
+      [("peas", "potato", "cheese"), ("coriander", "cornflour", "breadcrumbs")],
+      [("chilli powder", "coriander powder", "turmeric"), ("garam masala", "salt", "cashews")])
+cards("r4", "Manchurian", TEAL, lambda: in_bowl(dishes.manchurian, CHERRY),
+      [("cabbage", "carrot", "capsicum", "flour", "salt")],
+      [("cornflour", "tomato sauce", "soya sauce", "vinegar"), ("green chilli", "onion", "garlic", "green onion")])
+cards("r2", "Potato Lollipop", VIOLET, lambda: on_plate(dishes.lollipops, SKY),
+      [("potato", "garlic", "onion", "green chilli")],
+      [("coriander", "coriander powder", "garam masala"), ("breadcrumbs", "salt", "flour")])
