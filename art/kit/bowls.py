@@ -57,21 +57,28 @@ class Bowl:
         return (solid(ellipse(self.radius, self.ry), self.lining, 0) + edge(ellipse(self.radius, self.ry), self.colour, self._line)
                 + hollow(self.opening, tone(self.lining, -.09), self.radius * .16))
 
+    def near_lip(self):
+        rx, ry, lip = self.radius, self.ry, self.lip
+        band = f"{self._near_rim}H{rx - lip}A{rx - lip} {ry - lip * .75} 0 0 1 {lip - rx} 0Z"
+        return graded(band, (tone(self.lining, .2), tone(self.lining, .6))) + edge(self._near_rim, self.colour, self._line)
+
     def front(self):
-        rx, ry, depth, lip = self.radius, self.ry, self.depth, self.lip
+        rx, depth, lip, near_rim = self.radius, self.depth, self.lip, self._near_rim
         belly = depth - rx * .035
-        near_rim = f"M{-rx} 0A{rx} {ry} 0 0 0 {rx} 0"
         wall = f"{near_rim}C{rx} {belly * .68} {rx * .58} {belly} 0 {belly}S{-rx} {belly * .68} {-rx} 0Z"
         foot = ellipse(rx * .46, rx * .13, 0, depth - rx * .13)
         under_lip = at(0, lip * .7, flat(near_rim + "Z", SHADOW, .16))
         return (solid(foot, tone(self.colour, -.15), self._line)
                 + plump(wall, self.colour, rx * .1, self._line, self.decoration(self) + under_lip)
-                + graded(f"{near_rim}H{rx - lip}A{rx - lip} {ry - lip * .75} 0 0 1 {lip - rx} 0Z", (tone(self.lining, .2), tone(self.lining, .6)))
-                + edge(near_rim, self.colour, self._line)
+                + self.near_lip()
                 + gloss(f"M{-rx * .76} {belly * .6}Q{-rx * .66} {belly * .76} {-rx * .46} {belly * .85}", rx * .04, .55))
 
     def whole(self, contents=""):
         return self.ground_shadow() + self.back() + self.holding(contents) + self.front()
+
+    @property
+    def _near_rim(self):
+        return f"M{-self.radius} 0A{self.radius} {self.ry} 0 0 0 {self.radius} 0"
 
     @property
     def _line(self):

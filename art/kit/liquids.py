@@ -65,7 +65,7 @@ def flecks(colours, rx, ry, count, seed=1, size=3):
 
 def dough(colour, rx, ry, seed=1, marks=""):
     """A soft, hand-made lump."""
-    return plump(blob(rx, ry, seed, .045, 13), colour, min(14, ry * .24), min(2.2, ry * .09), marks)
+    return plump(blob(rx, ry, seed, .028, 16), colour, min(14, ry * .24), min(2.2, ry * .09), marks)
 
 
 def drop(colour, size=10):

@@ -41,8 +41,8 @@ class Powder:
 
 POWDERS = {
     "flour": Powder("#fdf6e6", _dust, 1.3, 8, (WHITE, WHITE, "#e9d9b8")),
-    "cornflour": Powder("#fff0ae", _dust, 1, 6, ("#fffbe2", "#fffbe2", "#efd06a")),
-    "salt": Powder("#eef4fb", _crystal, 2.4, 5.5, (WHITE, WHITE, "#dcebf8")),
+    "cornflour": Powder("#fff5c6", _dust, 1, 6, ("#fffbe2", "#fffbe2", "#f1d987")),
+    "salt": Powder("#f6f8f9", _crystal, 2.4, 5.5, (WHITE, WHITE, "#eaf1f5")),
     "pepper": Powder("#6a5a50", _flake, 1.9, 4, ("#352a26", "#352a26", "#c2b09a")),
     "chat masala": Powder("#d39a5c", _dust, 1.4, 5, ("#8a4f26", "#f6d9ac", "#c4552c")),
     "breadcrumbs": Powder("#e9b45a", _crumb, 2.9, 4.6, ("#f9dc97", "#f2c56e", "#dc9a3c")),

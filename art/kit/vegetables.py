@@ -9,7 +9,7 @@ from kit.shapes import blob, circle, curve, ellipse, polygon, ring_points, round
 
 COLOURS = {
     "pea": "#72c73c", "corn": "#ffcb2b", "potato": "#f7df9c", "cheese": "#ffd75e", "carrot": "#ff8a24",
-    "cabbage": "#c6e88e", "onion": "#c65fa5", "garlic": "#fbf0d4", "green chilli": "#3fa535", "capsicum": "#2f9e44",
+    "cabbage": "#c6e88e", "onion": "#c65fa5", "garlic": "#fdf7e8", "green chilli": "#3fa535", "capsicum": "#2f9e44",
     "green onion": "#7fd04e", "coriander": "#46b23f", "spinach": "#2f9440", "tomato": "#ee4130", "lemon": "#ffe03d",
 }
 STALK, PITH, ONION_FLESH, PEEL = "#5da535", "#eef8cf", "#fbeaf5", "#d6a262"
@@ -18,15 +18,18 @@ FINE = 1.3  # the outline of a chopped piece
 
 @functools.cache
 def chopped(name):
-    """A few different pieces, each about 20 across."""
+    """A few different pieces, each about 20 across. "corn and peas" is a mixture of the two."""
+    if name == "corn and peas":
+        return chopped("corn") + chopped("pea")[:4]
     return tuple(_CUTS[name](COLOURS[name], random.Random(f"{name} {i}")) for i in range(5))
 
 
 def pile(name, rx, ry, rise, scale=1, seed=1):
     """A dome of chopped pieces on an ellipse, dense enough to hide what it lies on."""
     count = round(_PIECES_PER_PATCH.get(name, 1) * rx * (ry + rise * .55) / (38 * scale ** 2))
-    filling = flat(f"M{-rx} 0C{-rx * .5} {-rise - ry * .8} {rx * .5} {-rise - ry * .8} {rx} 0A{rx} {ry} 0 0 1 {-rx} 0Z", tone(COLOURS[name], -.3))
-    return at(0, 0, filling, scale=.94) + heap(chopped(name), rx, ry, rise, count, seed, scale)
+    dome = f"M{-rx} 0C{-rx * .5} {-rise - ry * .8} {rx * .5} {-rise - ry * .8} {rx} 0A{rx} {ry} 0 0 1 {-rx} 0Z"
+    gaps = flat(dome, tone(COLOURS[name.split(" and ")[0]], -.3))
+    return at(0, 0, gaps, scale=.94) + heap(chopped(name), rx, ry, rise, count, seed, scale)
 
 
 def whole(name):
@@ -45,6 +48,12 @@ def spinach_leaf(colour=COLOURS["spinach"], width=2.4):
     """About 50 by 110, its stalk end at (0, 54)."""
     veins = line("M0 30V-40M0 16Q10 10 17-2M0 16Q-10 10-17-2M0-2Q8-8 13-20M0-2Q-8-8-13-20M0-19L7-32M0-19L-7-32", tone(colour, .45), 1.8)
     return _stem("M0 20Q2 40 0 54", tone(colour, .35), 5, width) + plump("M0 28C-38 30-30-36 0-52C30-36 38 30 0 28Z", colour, 5, width, veins)
+
+
+def chilli(colour):
+    """One pod, about 110 long, its stalk on the left."""
+    return (_stem("M-42-14Q-52-18-50-30", STALK, 4) + plump("M-42-20C-16-24 4 12 56-6C26 34-30 14-46-6Z", colour, 4, 2.4)
+            + solid("M-38-23Q-34-14-44-3Q-54-16-38-23Z", tone(STALK, .2), 2) + gloss("M-28-12Q-10-4 6 3", 3))
 
 
 def _stem(path, colour, thickness, width=2.4):
@@ -77,8 +86,8 @@ def _shred(colour, dice, length=15, thickness=4.2, bend=7):
 
 def _ribbon(colour, dice):
     colour = tone(colour, dice.uniform(-.12, .5))
-    path = curve([(-16 + 8 * i, (-1) ** i * dice.uniform(.5, 3) + (i - 2) ** 2) for i in range(5)], closed=False)
-    return _stem(path, colour, 5.5, FINE * .85) + at(0, 1, line(path, "#f6fde2", 2))
+    frill = curve([(-16 + 5.3 * i, -7 + (-1) ** i * dice.uniform(.6, 1.8) + (i - 3) ** 2 * .7) for i in range(7)], closed=False)
+    return solid(frill + "L14 6Q0-2-14 6Z", colour, FINE, line("M-14 5Q0-3 14 5M-5 1L-8-4M4 1L7-4", "#f6fde2", 2.4))
 
 
 def _onion_piece(colour, dice):
@@ -119,10 +128,10 @@ _CUTS = {
     "carrot": lambda colour, dice: _cube(colour, dice, 8),
     "tomato": lambda colour, dice: _cube(colour, dice, 9, "#ff8a6b"),
     "green chilli": lambda colour, dice: at(0, 0, _ring(colour, dice, tone(colour, -.35), seeds=3), scale=.9),
-    "green onion": lambda colour, dice: _ring(dice.choice((colour, colour, "#d5efae")), dice, PITH),
+    "green onion": lambda colour, dice: _ring(tone(colour, -.12), dice, dice.choice((PITH, tone(colour, -.4)))),
     "coriander": lambda colour, dice: coriander_leaf(tone(colour, dice.uniform(-.15, .2))),
 }
-_PIECES_PER_PATCH = {"potato": .68, "cheese": 1.7, "cabbage": 1.3, "garlic": 1.5, "green chilli": 1.25, "carrot": 1.15}
+_PIECES_PER_PATCH = {"potato": .68, "cheese": 1.7, "cabbage": 1.1, "garlic": 1.5, "green chilli": 1.25, "carrot": 1.15}
 
 
 def _pod(colour):
@@ -182,10 +191,7 @@ def _garlic(colour):
 
 
 def _chillies(colour):
-    def chilli(shade):
-        return (_stem("M-42-14Q-52-18-50-30", STALK, 4) + plump("M-42-20C-16-24 4 12 56-6C26 34-30 14-46-6Z", tone(colour, shade), 4, 2.4)
-                + solid("M-38-23Q-34-14-44-3Q-54-16-38-23Z", tone(STALK, .2), 2) + gloss("M-28-12Q-10-4 6 3", 3))
-    return at(4, -12, chilli(-.08), 4, .92) + at(-2, 20, chilli(.12), 12)
+    return at(4, -12, chilli(tone(colour, -.08)), 4, .92) + at(-2, 20, chilli(tone(colour, .12)), 12)
 
 
 def _capsicum(colour):

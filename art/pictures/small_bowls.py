@@ -1,0 +1,87 @@
+"""Chopped food on its way to the pot: waiting in a small bowl, carried in it, and falling out of it."""
+import random
+
+from kit.bowls import Bowl
+from kit.paint import at, hollow, lifted, plump, shadow
+from kit.palette import CORAL, SKY, tone
+from kit.shapes import ellipse
+from kit.vegetables import chopped, pile, whole
+from pipeline.catalogue import picture
+
+BOWL = Bowl(CORAL, 79, 69)
+CANVAS, OPENING_Y = (170, 130), -19
+PIECE_SCALE = .88
+
+FALL_CANVAS = (220, 250)
+# Where food goes, as the screen shows it: (x, y, spread) from inside the tipped bowl, over its lip and down into the pot.
+FALL_PATH = ((34, -92, 16), (12, -56, 22), (-12, -20, 16), (-38, 10, 18), (-56, 44, 24), (-68, 80, 34))
+FALL_FRAMES = ((0, .56), (.18, .86), (.55, 1))  # the stretch of the path that each frame fills
+
+
+def contents(food):
+    return at(0, OPENING_Y, BOWL.holding(at(0, 7, pile(food, 61, 19, 36, PIECE_SCALE))))
+
+
+def waiting(food):
+    """The same three layers that the game carries, so that nothing jumps when the bowl is picked up."""
+    return at(0, OPENING_Y, BOWL.ground_shadow() + BOWL.back()) + contents(food) + at(0, OPENING_Y, BOWL.front())
+
+
+def falling(food, frame, flipped):
+    """`flipped` if the game shows the picture mirrored."""
+    dice, (start, end), count = random.Random(frame), FALL_FRAMES[frame], 44
+    pieces = ""
+    for i in range(count):
+        leg, share = divmod((start + (end - start) * i / count) * (len(FALL_PATH) - 1), 1)
+        x, y, spread = (a + (b - a) * share for a, b in zip(FALL_PATH[int(leg)], FALL_PATH[int(leg) + 1]))
+        aside = spread * (i * .618 % 1 * 2 - 1)
+        pieces += at(x + aside, y + aside * .3 + dice.uniform(-5, 5), dice.choice(chopped(food)), dice.uniform(-90, 90), PIECE_SCALE)
+    return at(0, 0, pieces, scale=(-1 if flipped else 1, 1))
+
+
+def grated_cheese():
+    return at(0, 12, pile("cheese", 42, 15, 34, PIECE_SCALE))
+
+
+def cheese_plate(grated):
+    """The grated heap lies where the game puts back a heap that was let go."""
+    plate = shadow(80, 26, 3, 9) + plump(ellipse(86, 33), SKY, 5) + hollow(ellipse(70, 24, 0, -2), tone(SKY, .55), 5)
+    return at(0, 18, plate) + at(32, -10, lifted(whole("cheese"), 3), scale=.76) + (at(-21, 3, grated_cheese()) if grated else "")
+
+
+picture("r1_smallbowback.png", CANVAS, lambda: at(0, OPENING_Y, BOWL.back()))
+picture("r1_smallbowlfront.png", CANVAS, lambda: at(0, OPENING_Y, BOWL.front()))
+picture("r1_smallbow_cheese.png", CANVAS, grated_cheese)
+picture("r1_panelTool_2.png", (180, 130), cheese_plate, True)
+picture("r1_panelTool2_2.png", (180, 130), cheese_plate, False)
+
+for food, waiting_file, carried_file in (
+    ("corn and peas", "r1_panelTool_1", "r1_smallbowcorn_peas"),
+    ("potato", "r1_panelTool_3", "r1_smallbowpotato"),
+    ("green chilli", "r3_v2_PanelTool_chilli", "r3_v2_MoveTool_chilli"),
+    ("capsicum", "r3_v2_PanelTool_capsicum", "r3_v2_MoveTool_capsicum"),
+    ("green onion", "r3_v2_PanelTool_been", "r3_v2_MoveTool_been"),
+    ("pea", "r3_v2_PanelTool_peas", "r3_v2_MoveTool_peas"),
+    ("potato", "r3_v2_PanelTool_potato", "r3_v2_MoveTool_potato"),
+    ("coriander", "r3_v2_PanelTool_coriander", "r3_v2_MoveTool_coriander"),
+    ("cabbage", "r4_V1_PanelTool_1", "r4_V1_moveTool_1"),
+    ("carrot", "r4_V1_PanelTool_2", "r4_V1_moveTool_2"),
+    ("capsicum", "r4_V1_PanelTool_3", "r4_V1_moveTool_3"),
+    ("onion", "r4_v5_PanelTool_1", "r4_V5_moveTool_2"),
+    ("garlic", "r4_v5_PanelTool_2", "r4_V5_moveTool_3"),
+    ("potato", "r2_panelTool_1", "r2_v1_moveTool_1"),
+    ("garlic", "r2_panelTool_2", "r2_v1_moveTool_2"),
+    ("onion", "r2_panelTool_3", "r2_v1_moveTool_3"),
+    ("green chilli", "r2_panelTool_5", "r2_v1_moveTool_5"),
+    ("coriander", "r2_panelTool_7", "r2_v1_moveTool_7"),
+):
+    picture(f"{waiting_file}.png", CANVAS, waiting, food)
+    picture(f"{carried_file}.png", CANVAS, contents, food)
+
+for food, stem in (
+    ("corn and peas", "r1_corn"), ("potato", "r1_potato"), ("green chilli", "r4_chilly"), ("coriander", "r4_coriander"),
+    ("capsicum", "r4_g_capsi"), ("garlic", "r4_garlic"), ("green onion", "r4_greenonion"), ("onion", "r4_onion"), ("pea", "r4_peas"),
+    ("cabbage", "r4_v1_tool1"), ("carrot", "r4_v1_tool2"), ("capsicum", "r4_v1_tool3"),
+):
+    for frame in range(len(FALL_FRAMES)):
+        picture(f"{stem}_anim{frame + 1}.png", FALL_CANVAS, falling, food, frame, stem != "r1_corn")
