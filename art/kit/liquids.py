@@ -34,7 +34,8 @@ def ripples(colour, rx, ry, rings=3):
 def bubbles(colour, rx, ry, count, seed=1):
     dice = random.Random(seed)
     bubble = solid(circle(4), tone(colour, .3), 0) + line(circle(4), tone(colour, -.25), 1) + flat(circle(1.2, -1.2, -1.4), WHITE)
-    return "".join(at(x + dice.uniform(-8, 8), y + dice.uniform(-4, 4), bubble, scale=dice.uniform(.55, 1.2)) for x, y, _ in spots(rx, ry, count))
+    return "".join(at(x + dice.uniform(-8, 8), y + dice.uniform(-4, 4), bubble, scale=dice.uniform(.55, 1.2))
+                   for x, y, _ in spots(rx, ry, count))
 
 
 def spiral(rx, ry, turn=0, laps=1.2, inner=.12):
@@ -48,18 +49,21 @@ def swirl(colour, rx, ry, turn=0, arms=2, depth=5):
     """The furrows that stirring leaves in something thick."""
     paths = "".join(spiral(rx, ry, turn + 360 * arm / arms, 2 / arms) for arm in range(arms))
     return (blurred(depth * .35, at(0, depth * .4, line(paths, tone(colour, -.35), depth * 1.2, .5)))
-            + line(paths, tone(colour, -.3), depth * .35, .6) + blurred(depth * .15, at(0, -depth * .7, line(paths, tone(colour, .6), depth * .7, .8))))
+            + line(paths, tone(colour, -.3), depth * .35, .6)
+            + blurred(depth * .15, at(0, -depth * .7, line(paths, tone(colour, .6), depth * .7, .8))))
 
 
 def streaks(colours, rx, ry, turn=0, width=9):
     """Ribbons of things not yet stirred in."""
-    return blurred(width * .14, "".join(line(spiral(rx, ry, turn + 360 * i / len(colours), .75, .25), colour, width, .85) for i, colour in enumerate(colours)))
+    return blurred(width * .14, "".join(line(spiral(rx, ry, turn + 360 * i / len(colours), .75, .25), colour, width, .85)
+                                        for i, colour in enumerate(colours)))
 
 
 def flecks(colours, rx, ry, count, seed=1, size=3):
     """Small bits of vegetable showing in a dough."""
     dice = random.Random(seed)
-    return "".join(at(x + dice.uniform(-6, 6), y + dice.uniform(-4, 4), solid(blob(size * 1.25, size * .85, i, .2, 5), colours[i % len(colours)], .7),
+    return "".join(at(x + dice.uniform(-6, 6), y + dice.uniform(-4, 4),
+                      solid(blob(size * 1.25, size * .85, i, .2, 5), colours[i % len(colours)], .7),
                       dice.uniform(-60, 60), dice.uniform(.7, 1.25)) for i, (x, y, _) in enumerate(spots(rx, ry, count)))
 
 

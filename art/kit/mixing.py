@@ -3,7 +3,7 @@ from kit.bowls import Bowl
 from kit.paint import at, inside
 from kit.palette import TEAL
 
-BOWL = Bowl(TEAL, 188, 186)
+BOWL = Bowl(TEAL, 188, 186, lining="#d6f3f1")  # cool inside, so that flour, potato and batter stand out
 CANVAS = (400, 320)
 OPENING_Y = -60
 

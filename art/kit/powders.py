@@ -14,7 +14,7 @@ def _dust(size, colour, dice):
 
 def _crystal(size, colour, dice):
     outline = polygon(ring_points(size, size, 4, lambda _: dice.uniform(.85, 1.2)))
-    return flat(outline, colour) + line(outline, tone(colour, -.28), .7)
+    return flat(outline, colour) + line(outline, tone(colour, -.22), .7)
 
 
 def _flake(size, colour, dice):
@@ -42,7 +42,7 @@ class Powder:
 POWDERS = {
     "flour": Powder("#fdf6e6", _dust, 1.3, 8, (WHITE, WHITE, "#e9d9b8")),
     "cornflour": Powder("#fff5c6", _dust, 1, 6, ("#fffbe2", "#fffbe2", "#f1d987")),
-    "salt": Powder("#f6f8f9", _crystal, 2.4, 5.5, (WHITE, WHITE, "#eaf1f5")),
+    "salt": Powder("#fcfcfb", _crystal, 2.4, 5.5, (WHITE, WHITE, "#f3f5f6")),
     "pepper": Powder("#6a5a50", _flake, 1.9, 4, ("#352a26", "#352a26", "#c2b09a")),
     "chat masala": Powder("#d39a5c", _dust, 1.4, 5, ("#8a4f26", "#f6d9ac", "#c4552c")),
     "breadcrumbs": Powder("#e9b45a", _crumb, 2.9, 4.6, ("#f9dc97", "#f2c56e", "#dc9a3c")),
@@ -63,7 +63,8 @@ def sprinkle(name, rx, ry, count, seed=1, scale=1):
     """Loose grains over an ellipse."""
     dice = random.Random(seed)
     stray = (rx * ry / count) ** .5 * .8
-    return "".join(at(x + dice.uniform(-stray, stray), y + dice.uniform(-stray, stray), grain(name, dice, scale)) for x, y, _ in spots(rx, ry, count))
+    return "".join(at(x + dice.uniform(-stray, stray), y + dice.uniform(-stray, stray), grain(name, dice, scale))
+                   for x, y, _ in spots(rx, ry, count))
 
 
 def mound(name, rx, ry, rise, seed=1):
@@ -71,7 +72,8 @@ def mound(name, rx, ry, rise, seed=1):
     powder, dice = POWDERS[name], random.Random(seed)
     slope = ((-1, 0), (-.74, .3), (-.42, .66), (-.16, .95), (.06, 1), (.34, .76), (.68, .36), (1, 0))
     foot = ((.78, .62), (.3, .97), (-.3, .97), (-.78, .62))
-    outline = curve([(x * rx, -(y + dice.uniform(-.03, .03)) * rise) for x, y in slope] + [(x * rx, y * ry * dice.uniform(.94, 1.06)) for x, y in foot])
+    outline = curve([(x * rx, -(y + dice.uniform(-.03, .03)) * rise) for x, y in slope]
+                    + [(x * rx, y * ry * dice.uniform(.94, 1.06)) for x, y in foot])
     lee = f"M{rx * .08} {-rise}Q{rx * .14} {-rise * .2} {rx * .42} {ry}H{rx}V{-rise}Z"
     tall = (rise + ry) * .62
     grains = at(0, (ry - rise) / 2, sprinkle(name, rx * 1.1, tall, round(3.4 * rx * tall / powder.spacing ** 2), seed))

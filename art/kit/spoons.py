@@ -10,8 +10,8 @@ BEECH = tone(WOOD, -.06)
 
 def _handle(length, colour, grip, neck=6.5, butt=12):
     """Along the x axis. The grip, if it has a colour, is painted over the far end."""
-    outline = f"M0 {-neck * 1.7}Q{length * .22} {-neck * .7} {length * .4} {-neck}L{length - butt} {-butt}a{butt} {butt} 0 0 1 0 {2 * butt}" \
-              f"L{length * .4} {neck}Q{length * .22} {neck * .7} 0 {neck * 1.7}Z"
+    outline = (f"M0 {-neck * 1.7}Q{length * .22} {-neck * .7} {length * .4} {-neck}L{length - butt} {-butt}"
+               f"a{butt} {butt} 0 0 1 0 {2 * butt}L{length * .4} {neck}Q{length * .22} {neck * .7} 0 {neck * 1.7}Z")
     marks = line(f"M{length * .2} 1L{length * .5} 2.5", tone(colour, -.2), 1.2)
     if grip:
         marks += flat(f"M{length * .6} -30H{length}V30H{length * .6}Z", grip) + line(f"M{length * .6} -30V30", tone(grip, .75), 4)
@@ -32,6 +32,8 @@ def spoon(reach, rx=46, ry=24, colour=BEECH, grip=None):
 
 def stirring_spoon(length=205, rx=33, ry=44, colour=BEECH, grip=None):
     """Upright with its bowl at the bottom, seen face on. The handle ends `length` above the origin."""
-    head = f"M0 {-ry}C{rx * .7} {-ry} {rx} {-ry * .2} {rx} {ry * .2}C{rx} {ry * 1.27} {-rx} {ry * 1.27} {-rx} {ry * .2}C{-rx} {-ry * .2} {-rx * .7} {-ry} 0 {-ry}Z"
+    head = (f"M0 {-ry}C{rx * .7} {-ry} {rx} {-ry * .2} {rx} {ry * .2}C{rx} {ry * 1.27} {-rx} {ry * 1.27} {-rx} {ry * .2}"
+            f"C{-rx} {-ry * .2} {-rx * .7} {-ry} 0 {-ry}Z")
     return (at(0, -ry * .7, _handle(length - ry * .7, colour, grip, 8, 13), -90) + plump(head, colour, 5, 2.4)
-            + at(0, 2, hollow(head, tone(colour, -.04), 9), scale=.76) + gloss(f"M{rx * .5} {ry * .3}Q{rx * .42} {ry * .58} {rx * .14} {ry * .64}", 3, .45))
+            + at(0, 2, hollow(head, tone(colour, -.04), 9), scale=.76)
+            + gloss(f"M{rx * .5} {ry * .3}Q{rx * .42} {ry * .58} {rx * .14} {ry * .64}", 3, .45))

@@ -47,7 +47,8 @@ def coriander_leaf(colour=COLOURS["coriander"], width=FINE):
 def spinach_leaf(colour=COLOURS["spinach"], width=2.4):
     """About 50 by 110, its stalk end at (0, 54)."""
     veins = line("M0 30V-40M0 16Q10 10 17-2M0 16Q-10 10-17-2M0-2Q8-8 13-20M0-2Q-8-8-13-20M0-19L7-32M0-19L-7-32", tone(colour, .45), 1.8)
-    return _stem("M0 20Q2 40 0 54", tone(colour, .35), 5, width) + plump("M0 28C-38 30-30-36 0-52C30-36 38 30 0 28Z", colour, 5, width, veins)
+    return (_stem("M0 20Q2 40 0 54", tone(colour, .35), 5, width)
+            + plump("M0 28C-38 30-30-36 0-52C30-36 38 30 0 28Z", colour, 5, width, veins))
 
 
 def chilli(colour):
@@ -61,12 +62,14 @@ def _stem(path, colour, thickness, width=2.4):
 
 
 def _pea(colour, dice):
-    return solid(circle(dice.uniform(7.5, 8.6)), tone(colour, dice.uniform(-.08, .12)), FINE) + flat(ellipse(2.6, 1.9, -2.4, -3.4), WHITE, .7)
+    return (solid(circle(dice.uniform(7.5, 8.6)), tone(colour, dice.uniform(-.08, .12)), FINE)
+            + flat(ellipse(2.6, 1.9, -2.4, -3.4), WHITE, .7))
 
 
 def _kernel(colour, dice):
     germ = flat(ellipse(4, 5, 0, 7), "#fff4bd")
-    return solid("M-7.5-4Q-7.5-8.5 0-8.5T7.5-4L5 6Q0 10-5 6Z", tone(colour, dice.uniform(-.04, .12)), FINE, germ) + gloss("M-4.5-4.5Q-2-6 1-5.5", 1.8)
+    return (solid("M-7.5-4Q-7.5-8.5 0-8.5T7.5-4L5 6Q0 10-5 6Z", tone(colour, dice.uniform(-.04, .12)), FINE, germ)
+            + gloss("M-4.5-4.5Q-2-6 1-5.5", 1.8))
 
 
 def _cube(colour, dice, size=11, top=None):
@@ -109,7 +112,8 @@ def _ring(colour, dice, core, seeds=0):
 
 def _pepper_square(colour, dice):
     flesh = flat(rounded(30, 8, 0, 0, 7.5), tone(colour, .55))
-    return solid(rounded(round(dice.uniform(16, 21)), 15, 4), tone(colour, dice.uniform(-.05, .12)), FINE, flesh) + gloss("M-5-3.5Q0-5 4-4", 2)
+    return (solid(rounded(round(dice.uniform(16, 21)), 15, 4), tone(colour, dice.uniform(-.05, .12)), FINE, flesh)
+            + gloss("M-5-3.5Q0-5 4-4", 2))
 
 
 def _torn_leaf(colour, dice):
@@ -161,19 +165,23 @@ def _cheese_wedge(colour):
     holes = "".join(flat(circle(r, x, y), tone(colour, -.3)) + flat(circle(r * .8, x + 1, y + 1.5), tone(colour, -.14))
                     for x, y, r in ((-30, 16, 7), (0, 26, 9), (26, 10, 6), (50, 28, 8), (-8, 4, 4)))
     return (solid("M-52-2L50-6V34Q0 40-52 34Z", colour, 2.4, holes)
-            + solid("M-52-2L14-38Q44-30 50-6Z", tone(colour, .4), 2.4, flat(ellipse(8, 4, 12, -20) + ellipse(5, 2.5, -14, -10), tone(colour, -.1))))
+            + solid("M-52-2L14-38Q44-30 50-6Z", tone(colour, .4), 2.4,
+                    flat(ellipse(8, 4, 12, -20) + ellipse(5, 2.5, -14, -10), tone(colour, -.1))))
 
 
 def _carrot(colour):
-    tops = "".join(at(0, -28, _stem("M0 0V-18", STALK, 3, 1.6) + at(0, -24, coriander_leaf("#5cbf3f", 1.6), scale=1.15), turn) for turn in (-36, 36, 0))
+    tops = "".join(at(0, -28, _stem("M0 0V-18", STALK, 3, 1.6) + at(0, -24, coriander_leaf("#5cbf3f", 1.6), scale=1.15), turn)
+                   for turn in (-36, 36, 0))
     creases = line("M-18-12h13M17 2H5M-13 16h10M10 32H2", tone(colour, -.3), 2)
-    return at(-2, 2, tops + plump("M0-32C30-32 16 14 4 58Q0 64-4 58C-16 14-30-32 0-32Z", colour, 5, 2.4, creases) + gloss("M-10-22Q-12-18-11-16", 3), 40)
+    return at(-2, 2, tops + plump("M0-32C30-32 16 14 4 58Q0 64-4 58C-16 14-30-32 0-32Z", colour, 5, 2.4, creases)
+              + gloss("M-10-22Q-12-18-11-16", 3), 40)
 
 
 def _cabbage(colour):
     def leaf(outline, shade, veins):
         return plump(outline, tone(colour, shade), 5, 2.4, line(veins, "#f3fbdc", 2.2))
-    outer = leaf("M4 46C-40 52-62 12-52-18C-42-24-36-14-30-12C-10-4 8 16 4 46Z", -.25, "M0 44Q-26 26-44-10M-18 29L-42 22M-18 29L-16 6M-32 11L-48 4")
+    outer = leaf("M4 46C-40 52-62 12-52-18C-42-24-36-14-30-12C-10-4 8 16 4 46Z", -.25,
+                 "M0 44Q-26 26-44-10M-18 29L-42 22M-18 29L-16 6M-32 11L-48 4")
     return (leaf(circle(42, 0, -4), .15, "M6 30Q14-10-4-42M10 0L26-22")
             + leaf("M14 36C-30 50-56-16-20-41C4-34 20 0 14 36Z", 0, "M4 34Q-16 4-20-34M-10 6L2-12M-15-8L-32-16")
             + at(0, 0, outer, scale=(-1, 1)) + outer)
@@ -182,7 +190,8 @@ def _cabbage(colour):
 def _bulb(colour, ribs):
     outline = "M-6-48L0-42L7-49C8-26 44-26 44 8C44 34 20 42 0 42S-44 34-44 8C-44-26-8-26-6-48Z"
     marks = line("M-3-36C-34-6-36 26-12 42M3-36C34-6 36 26 12 42M-1-34Q-16 8-4 42M1-34Q16 8 4 42", ribs, 1.8)
-    return line("M-7 41L-11 49M0 42V51M7 41L11 49", tone(PEEL, -.1), 2.6) + plump(outline, colour, 7, 2.4, marks) + gloss("M-33 4Q-31-9-20-16", 4)
+    return (line("M-7 41L-11 49M0 42V51M7 41L11 49", tone(PEEL, -.1), 2.6) + plump(outline, colour, 7, 2.4, marks)
+            + gloss("M-33 4Q-31-9-20-16", 4))
 
 
 def _garlic(colour):
@@ -196,12 +205,14 @@ def _chillies(colour):
 
 def _capsicum(colour):
     side = plump("M-6-30C-50-50-56 6-34 38Q-20 52-4 36Z", tone(colour, -.06), 6, 2.4)
-    return (plump(ellipse(26, 14, 0, -30), tone(colour, -.15), 4, 2.4) + side + at(0, 0, side, scale=(-1, 1)) + _stem("M0-28Q-2-44 10-49", tone(STALK, .2), 7)
+    return (plump(ellipse(26, 14, 0, -30), tone(colour, -.15), 4, 2.4) + side + at(0, 0, side, scale=(-1, 1))
+            + _stem("M0-28Q-2-44 10-49", tone(STALK, .2), 7)
             + plump("M0-26C34-36 26 48 0 48S-34-36 0-26Z", tone(colour, .08), 6, 2.4) + gloss("M-11-14Q-14 0-11 12M-35-18Q-40-8-38 2", 4))
 
 
 def _green_onions(colour):
-    leaves = "".join(at(0, 12, solid("M-5 0L-5-66Q0-76 4-66L5 0Z", tone(colour, shade), 2), turn) for turn, shade in ((-11, -.3), (11, -.2), (0, -.1)))
+    leaves = "".join(at(0, 12, solid("M-5 0L-5-66Q0-76 4-66L5 0Z", tone(colour, shade), 2), turn)
+                     for turn, shade in ((-11, -.3), (11, -.2), (0, -.1)))
     one = (line("M-4 52L-8 60M0 53V62M4 52L8 60", tone(PEEL, .1), 2) + leaves
            + solid("M-7 4H7C6 30 13 36 11 46Q0 60-11 46C-13 36-6 30-7 4Z", "#fbfdf0", 2, flat(rounded(20, 30, 0, 0, 6), colour, .55)))
     return at(-12, -4, one, 22, .95) + at(10, 4, one, 42, .95)
@@ -214,7 +225,8 @@ def _coriander_sprig(colour):
 
 
 def _spinach_bunch(colour):
-    return "".join(at(0, 44, at(0, -46, spinach_leaf(tone(colour, shade))), turn, .88) for turn, shade in ((-28, -.08), (28, -.04), (0, .1)))
+    return "".join(at(0, 44, at(0, -46, spinach_leaf(tone(colour, shade))), turn, .88)
+                   for turn, shade in ((-28, -.08), (28, -.04), (0, .1)))
 
 
 def _tomato(colour):
@@ -226,7 +238,8 @@ def _tomato(colour):
 def _lemon(colour):
     pores = "".join(flat(circle(1.2, x, y), tone(colour, -.25)) for x, y in ((18, 14), (26, 6), (10, 22), (28, 15), (19, 23)))
     return at(0, 4, solid("M30-20Q26-52-6-48Q2-22 30-20Z", STALK, 2.2)
-              + plump("M-46-7C-30-44 30-44 46-7Q58 0 46 7C30 44-30 44-46 7Q-58 0-46-7Z", colour, 7, 2.4, pores) + gloss("M-30-10Q-22-22-6-24", 4.5), -16)
+              + plump("M-46-7C-30-44 30-44 46-7Q58 0 46 7C30 44-30 44-46 7Q-58 0-46-7Z", colour, 7, 2.4, pores)
+              + gloss("M-30-10Q-22-22-6-24", 4.5), -16)
 
 
 _WHOLES = {

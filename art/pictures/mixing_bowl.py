@@ -24,7 +24,7 @@ def spooned(name, place):
 
 def shaken(name, x, y):
     """A pinch where most of it lands, and grains all round."""
-    return in_bowl(at(0, 12, sprinkle(name, 112, 38, 80, scale=1.15)) + at(x, y, lifted(mound(name, 25, 9, 19), 3, .4)))
+    return in_bowl(at(0, 12, sprinkle(name, 104, 36, 52, scale=1.1)) + at(x, y, lifted(mound(name, 25, 9, 19), 3, .4)))
 
 
 picture("r1_bowl_back.png", CANVAS, lambda: on_canvas(BOWL.ground_shadow() + BOWL.back()))

@@ -12,9 +12,9 @@ BOWL = Bowl(CORAL, 79, 69)
 CANVAS, OPENING_Y = (170, 130), -19
 PIECE_SCALE = .88
 
-FALL_CANVAS = (220, 250)
+FALL_CANVAS = (260, 250)
 # Where food goes, as the screen shows it: (x, y, spread) from inside the tipped bowl, over its lip and down into the pot.
-FALL_PATH = ((34, -92, 16), (12, -56, 22), (-12, -20, 16), (-38, 10, 18), (-56, 44, 24), (-68, 80, 34))
+FALL_PATH = ((34, -92, 16), (12, -56, 22), (-12, -20, 16), (-38, 10, 22), (-56, 46, 30), (-68, 86, 38))
 FALL_FRAMES = ((0, .56), (.18, .86), (.55, 1))  # the stretch of the path that each frame fills
 
 
@@ -29,7 +29,7 @@ def waiting(food):
 
 def falling(food, frame, flipped):
     """`flipped` if the game shows the picture mirrored."""
-    dice, (start, end), count = random.Random(frame), FALL_FRAMES[frame], 44
+    dice, (start, end), count = random.Random(frame), FALL_FRAMES[frame], 34
     pieces = ""
     for i in range(count):
         leg, share = divmod((start + (end - start) * i / count) * (len(FALL_PATH) - 1), 1)

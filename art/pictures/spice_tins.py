@@ -26,7 +26,8 @@ def bread():
 
 def turmeric_root():
     outline = curve(((-52, 16), (-26, -6), (-26, -34), (-8, -32), (0, -12), (26, -26), (46, -22), (26, 6), (-6, 20), (-38, 34)))
-    return plump(outline, "#d9923f", 6, 3.5, line("M-32 2L-22 24M-8-8L0 16M16-18L26 4", "#9c5d22", 3)) + solid(circle(19, 30, 26), "#ffa00f", 3.5)
+    return (plump(outline, "#d9923f", 6, 3.5, line("M-32 2L-22 24M-8-8L0 16M16-18L26 4", "#9c5d22", 3))
+            + solid(circle(19, 30, 26), "#ffa00f", 3.5))
 
 
 def star_anise():

@@ -11,7 +11,7 @@ from pipeline.catalogue import picture
 
 # A spoon and its load share a canvas; the scenes' pouring points count on where the spoon's bowl lies in it.
 CANVAS, BOWL = (260, 130), (-66, 31)
-BIG_CANVAS, BIG_BOWL = (400, 230), (-120, 65)
+BIG_CANVAS, BIG_BOWL = (400, 230), (-124, 38)
 STIRRER_CANVAS, STIRRER_TOP = (110, 260), -126
 FALL_CANVAS = (150, 190)
 
@@ -42,18 +42,20 @@ def falling(powder, frame):
     """Starts faintly, since each scene holds the spoon a little differently over it, and ends in a puff."""
     colour, dice = POWDERS[powder].colour, random.Random(frame)
     sway = 4 if frame == 1 else -4
-    stream = f"M-20-60Q{-34 + sway} -10 -42 62Q-20 74 2 62Q{-8 + sway} -10 2-60Z"
-    puff = "".join(flat(ellipse(dice.uniform(13, 18), dice.uniform(9, 13), x - 20, 62 + dice.uniform(-7, 5)), tone(colour, .2), .75) for x in (-26, -9, 9, 26))
+    stream = f"M-4-76Q{-36 + sway} -56 -42 62Q-20 74 2 62Q{-12 + sway} -34 16-66Z"
+    puff = "".join(flat(ellipse(dice.uniform(13, 18), dice.uniform(9, 13), x - 20, 62 + dice.uniform(-7, 5)), tone(colour, .2), .75)
+                   for x in (-26, -9, 9, 26))
     grains = ""
     for _ in range(170):
         fallen = dice.random() ** .8
         aside = max(-2, min(2, dice.gauss(0, 1))) * (5 + 14 * fallen ** 2)
-        grains += at(-10 - 10 * fallen ** .5 + aside, -48 + 120 * fallen, grain(powder, dice, 1.25))
-    return lifted(blurred(2, graded(stream, (colour + "00", colour, colour, colour + "e0", colour + "b0"))), 2, .35) + blurred(3, puff) + grains
+        grains += at(2 - 23 * fallen ** .4 + aside, -62 + 134 * fallen, grain(powder, dice, 1.25))
+    return (lifted(blurred(2, graded(stream, (colour + "00", colour, colour, colour + "e0", colour + "b0"))), 2, .35) + blurred(3, puff)
+            + grains)
 
 
 picture("r1_flour_spoon.png", CANVAS, lambda: at(*BOWL, spoon((188, -82), grip=CORAL)))
-picture("bigspoon.png", BIG_CANVAS, lambda: at(*BIG_BOWL, spoon((304, -156), 72, 38, grip=SKY)))
+picture("bigspoon.png", BIG_CANVAS, lambda: at(*BIG_BOWL, spoon((310, -132), 72, 38, grip=SKY)))
 picture("bigspoonflour.png", BIG_CANVAS, lambda: at(*BIG_BOWL, mound("flour", 63, 20, 60)))
 
 for file in ("r1_panelTool_8", "r1_mixture"):

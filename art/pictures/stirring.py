@@ -5,10 +5,10 @@ import random
 from kit.heaps import spots
 from kit.liquids import BATTER, FILLINGS, WATER, bubbles, dough, flecks, pool, ripples, streaks, swirl
 from kit.mixing import CANVAS, in_bowl
-from kit.paint import at, blurred, faded, flat, inside, lifted, line
+from kit.paint import at, blurred, faded, flat, inside, lifted, line, solid
 from kit.palette import WHITE, blend, tone
-from kit.powders import POWDERS, mound
-from kit.shapes import ellipse
+from kit.powders import POWDERS, mound, sprinkle
+from kit.shapes import blob, ellipse
 from kit.vegetables import chopped
 from pipeline.catalogue import picture
 
@@ -48,7 +48,8 @@ def filling(recipe, mixed, turn):
     colour, fleck_colours = FILLINGS[recipe]
     pieces, powders = INGREDIENTS[recipe]
     loose = 1 - mixed
-    marks = (_mashed(colour, turn) + faded(min(1, loose * 1.5), streaks([POWDERS[name].colour for name in powders], RX, RY, turn, 6 + 14 * loose))
+    marks = (_mashed(colour, turn) + faded(min(1, loose * 1.5),
+                                           streaks([POWDERS[name].colour for name in powders], RX, RY, turn, 6 + 14 * loose))
              + at(0, -6, swirl(colour, RX * .88, RY * .78, turn, depth=7)) + flecks(fleck_colours, RX, RY, round(80 * mixed), turn, 3.6))
     if loose:
         showing = _whirled(pieces, round(24 + 150 * loose ** 2), turn, .62 + .42 * loose)
@@ -68,29 +69,33 @@ def _level(body):
 
 
 def flour():
-    return in_bowl(at(0, 44, lifted(mound("flour", 132, 36, 92), 4, .35)))
+    return in_bowl(at(0, 44, lifted(mound("flour", 134, 36, 80), 4, .35)))
 
 
 def water():
     """Lies round the flour, whose peak still stands out of it."""
-    surface = pool(WATER, 166, 56, .8, ripples(WATER, 150, 48, 4) + bubbles(WATER, 140, 44, 12))
+    surface = pool(tone(WATER, -.08), 166, 56, .8, ripples(WATER, 150, 48, 4) + bubbles(WATER, 140, 44, 12))
     return _level(surface + at(0, -8, flat(ellipse(80, 24), WHITE, .45) + mound("flour", 68, 18, 58)))
+
+
+def _flour_lump(seed):
+    wet_edge = blurred(1.5, flat(blob(19, 8, seed, .2, y=3), tone(BATTER, -.2), .6))
+    return wet_edge + solid(blob(13, 7, seed, .3, 11), POWDERS["flour"].colour, .6) + sprinkle("flour", 18, 8, 12, seed)
 
 
 def batter(lumps, turn):
     """Watery and streaked while it has lumps of flour in it."""
     wet = min(1, lumps / 16)
-    colour, dice = blend(BATTER, "#dcecec", wet * .55), random.Random(turn)
+    colour, dice = blend(BATTER, "#eef3ea", wet * .55), random.Random(turn)
     marks = (faded(wet, streaks((WHITE, WATER, WHITE, BATTER), 166, 56, turn, 12)) + swirl(colour, 146, 46, turn, depth=6)
              + bubbles(colour, 146, 46, 12, turn))
-    floating = "".join(at(x, y, dough(POWDERS["flour"].colour, 14, 9, i), dice.uniform(-15, 15), dice.uniform(.6, .8 + wet * .6))
-                       for i, (x, y, _) in enumerate(spots(136, 40, lumps)))
-    return _level(pool(colour, 166, 56, 1, marks) + (lifted(floating, 2) if lumps else ""))
+    floating = "".join(at(x, y, _flour_lump(i), scale=dice.uniform(.6, .8 + wet * .5)) for i, (x, y, _) in enumerate(spots(136, 40, lumps)))
+    return _level(pool(colour, 166, 56, 1, marks) + floating)
 
 
 def near_batter():
     """The game draws this over a dipped ball and the smooth batter behind it, so the ball sinks where this begins."""
-    return inside("M-200-90H-70Q-5-40 60-90H200V160H-200Z", batter(0, 240))
+    return inside("M-200-110H-80Q-5-30 70-110H200V160H-200Z", batter(0, 240))
 
 
 for file, draw, *args in (
