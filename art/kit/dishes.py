@@ -47,14 +47,14 @@ def tomato_slices(x, y, scale=1):
 
 
 def herb_tuft(x, y):
-    return "".join(placed(x, y, garnish.coriander_leaf(), 1.15, turn) for turn in (-75, 70, -5))
+    return "".join(placed(x + dx, y + dy, garnish.coriander_leaf(), 1.05, turn) for dx, dy, turn in ((-7, 0, -62), (9, 2, 58), (0, -8, -4)))
 
 
 def lettuce_lining():
     """Fills BOWL, and stands up round the back of it."""
     return (flat(ellipse(172, 56, 0, 6), "#3f8526")
             + leaves((-52, -54, -16, .95), (52, -54, 18, .95), (-112, -34, -42, .95), (112, -34, 42, .95), (0, -40, 0, 1),
-                     (-118, 14, -76, .8), (118, 14, 76, .8), (-55, 32, -62, .9), (55, 32, 62, .9)))
+                     (-118, 14, -76, .8), (118, 14, 76, .8), (-55, 32, -62, .9), (55, 32, 62, .9), (0, 26, 180, .7)))
 
 
 def gravy():
@@ -80,7 +80,7 @@ def manchurian():
     heaped = "".join(nestled(x, y, snacks.garnished(seed), 1.15) for seed, (x, y) in enumerate(((0, -92), (-48, -52), (48, -54))))
     afloat = "".join(in_gravy(x, y, snacks.garnished(seed), 1.12) for seed, (x, y) in enumerate(((-104, -16), (104, -18), (-38, 6), (46, 6)), 3))
     pieces = chopped("capsicum")[:2] + chopped("carrot")[:1] + chopped("onion")[:1]
-    vegetables = "".join(placed(x, y, pieces[i % len(pieces)], 1.05, 50 * i) for i, (x, y) in enumerate(((-92, 36), (100, 34), (4, 46), (2, -36))))
+    vegetables = "".join(placed(x, y, pieces[i % len(pieces)], 1.05, 50 * i) for i, (x, y) in enumerate(((-92, 36), (100, 34), (4, 46), (-140, 22))))
     return BOWL.holding(gravy() + heaped + afloat + vegetables + herb_tuft(-2, -128))
 
 

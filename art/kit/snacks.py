@@ -43,14 +43,17 @@ def _craggy(rx, ry, seed, crag, count=56):
     return curve(ring_points(rx, ry, count, lambda i: 1 + swell[i // 6] + dice.uniform(-crag, crag)))
 
 
+def _bit(outline, colour):
+    return solid(outline, colour, 0) + line(outline, tone(colour, -.35), .7, .7)
+
+
 def _bits(filling, seed, stain=WHITE, share=0, rx=RADIUS, ry=RADIUS * .96):
     """What is chopped into the filling, each with a share of the stain that cooking gives it."""
     dice = random.Random(seed)
     marks = ""
     for x, y, turn, squash in on_dome(rx, ry, filling.count, seed, .95):
         outline, colour = dice.choice(filling.bits)
-        colour = blend(colour, stain, share)
-        bit = solid(outline, colour, 0) + line(outline, tone(colour, -.35), .7, .7)
+        bit = _bit(outline, blend(colour, stain, share))
         marks += at(x, y, at(0, 0, bit, dice.uniform(0, 180), dice.uniform(.8, 1.15)), turn, (squash, 1))
     return marks
 
@@ -133,21 +136,24 @@ def broken_open(seed=1):
              + line(face, "#dc9f2a", 2.4) + flat(face, melt))
     cheese = (inside("M-40 17L45 10V60H-40Z", line(run, "#cf8f1e", 2.6)) + graded(run, (melt, melt, "#ffd04a"))
               + glowing(ellipse(27, 23, 2, -5), ("#fffbe0", "#fff0a8", melt + "00")))
-    return (crumbed(1, seed) + at(3, -4, inner, -14) + cheese + at(3, -5, _bits(Filling(melt, CHEESE.bits[:2], 10), seed, rx=24, ry=18), -14)
+    places = ((-6, -15), (6, -19), (18, -13), (-16, -2), (6, -7), (-4, 1), (21, -1), (10, 7), (-10, 9))
+    bits = "".join(at(x, y, _bit(*CHEESE.bits[i in (1, 3, 7)]) + flat(circle(1.2, -1.5, -1.5), WHITE, .8), 23 * i, .92)
+                   for i, (x, y) in enumerate(places))
+    return (crumbed(1, seed) + at(3, -4, inner, -14) + cheese + bits
             + gloss("M-4 22L-3 29M14 22Q17 30 15 38M22 41H28M-19 -8Q-15 -18 -7 -21", 2.2, .85))
 
 
 def kabab(cooked, seed=1):
     """A patty 90 wide with a cashew pressed into it, from 0 (raw) to 1 (browned)."""
-    green, sear = blend(KABAB.colour, "#58942a", cooked), "#9a5a14"
+    green, sear = blend(KABAB.colour, "#5c9e28", cooked), "#b06a16"
     side, top = _craggy(44, 33, seed, .012, 40), blob(41, 25, seed, .025, 12, 0, -7)
     crust = relief(flat(side, WHITE), "#2c4a12", "#e0e88a", 5, 1.1 + .2 * cooked, seed)
     wall = graded(side, (green, tone(green, -.1), tone(green, -.34))) + faded(.6 * cooked, mottling(flat(side, WHITE), sear, 14, seed, .5))
-    browning = (inside(top, blurred(2.5, line(top, "#c97f1c", 11, .95))) + mottling(flat(top, WHITE), "#b9741c", 19, seed + 1, .22))
+    browning = (inside(top, blurred(2.5, line(top, "#e09a26", 8, 1))) + mottling(flat(top, WHITE), "#d18c22", 19, seed + 1, .14))
     face = (glowing(top, (tone(green, .3), tone(green, .1), green), .35, .25, .8) + inside(top, at(0, -7, _bits(KABAB, seed, sear, .15 * cooked, 41, 25)))
             + faded(.85 * cooked, browning))
     nut = lifted(cashew(blend("#fdf0cd", "#f8d48c", cooked)), 2, .6)
-    return (wall + face + crust + blurred(.8, line("M-38 0Q-26 17 0 18T38 1", "#dcea96", 2, .4)) + line(side, "#2f4d14", 2)
+    return (wall + face + crust + blurred(.8, line("M-38 0Q-26 17 0 18T38 1", "#f0ea96", 2, .5)) + line(side, "#2f4d14", 2)
             + at(0, -8, at(0, 0, nut, -35 + (seed - 1) * 67), 0, (.95, .74)))
 
 
@@ -176,8 +182,9 @@ def garnished(seed=1):
     """A glazed ball with green onion and sesame caught on it."""
     dice = random.Random(seed)
     seeds = "".join(at(x, y - 8, sesame_seed(), dice.uniform(0, 360), .85) for x, y, _, _ in on_dome(30, 22, 6, seed))
-    snips = ((14, -25, 25, .85), (24, -12, -30, .7), (-6, 4, 10, .75)) if seed % 2 else ((6, -24, -20, .9),)  # two would look like eyes
-    onion = "".join(at(x, y, green_onion_ring(), turn + dice.uniform(-25, 25), size) for x, y, turn, size in snips)
+    snips = ((8, -27, 25, .8), (23, -15, -40, .66), (3, -7, -10, .7), (-17, 10, 50, .56))  # fewer would look like eyes
+    onion = "".join(at(x + dice.uniform(-4, 4), y + dice.uniform(-3, 3), green_onion_ring(), turn + dice.uniform(-25, 25), size)
+                    for x, y, turn, size in snips)
     return glazed(seed) + lifted(seeds + onion, 1.2, .6)
 
 

@@ -15,12 +15,12 @@ ROW_HEIGHT = 178
 
 
 def in_bowl(dish, colour):
-    bowl = Bowl(colour, dishes.BOWL.radius, 140)
+    bowl = Bowl(colour, dishes.BOWL.radius, 150)
     return at(0, 14, bowl.ground_shadow() + bowl.back() + dish() + bowl.front())
 
 
 def on_plate(dish, colour):
-    return at(0, 30, Plate(colour, rim_marks=around(dot(3), 30, 90), well_share=.8).draw(250, 112) + dish(), 0, 1.06)
+    return at(0, 30, Plate(colour, rim_marks=around(dot(3), 30, 90), well_share=.8).draw(250, 112) + dish())
 
 
 def powder(name, colour):
@@ -52,7 +52,7 @@ def ingredient(name):
 
 
 def tile(name, width, colour):
-    words = name.capitalize().split() if len(name) * 11.5 > width else [name.capitalize()]
+    words = name.capitalize().split() if len(name) * 12.6 > width else [name.capitalize()]
     frame = rounded(width, ROW_HEIGHT - 12, 22)
     return (lifted(flat(frame, WHITE), 2, .25) + line(frame, tone(colour, .55), 2.5) + at(0, -26, ingredient(name), 0, min(.94, width / 142))
             + "".join(label(word, 25 if len(words) == 1 else 22, 0, 55 + 20 * (i - (len(words) - 1) / 2)) for i, word in enumerate(words)))

@@ -4,7 +4,7 @@ from kit.bowls import Bowl, band_of
 from kit.contours import CUSHION, laid, painted, scalloped
 from kit.dishes import laid_flat, leaves, nestled, onion_rings, placed, tomato_slices
 from kit.paint import at, edge, flat, inside, lifted, line, solid
-from kit.palette import CHERRY, CORAL, CREAM, NAVY, ORANGE, SKY, SUNSHINE, TEAL, WHITE, tone
+from kit.palette import CHERRY, CORAL, CREAM, NAVY, SKY, SUNSHINE, TEAL, WHITE, tone
 from kit.patterns import around, daisy, dot, gingham, little_heart, little_star, stripes
 from kit.plates import Plate
 from kit.shapes import polygon
@@ -44,9 +44,9 @@ def cheese_roll_front():
 
 
 def kabab_platter():
-    platter = Plate(ORANGE, CUSHION, well_contour=CUSHION, well_share=.9)
+    platter = Plate(CORAL, CUSHION, well_contour=CUSHION, well_share=.9)
     bed = leaves(*((x, -78, turn, 1.05) for x, turn in ((-262, -40), (-170, -20), (-76, -8), (20, 8), (116, 36))))
-    return (at(0, -8, platter.draw(378, 128)) + bed + tomato_slices(-222, 46, 1.45) + onion_rings(-56, 48, 1.5)
+    return (at(0, -8, platter.draw(374, 128)) + bed + tomato_slices(-222, 46, 1.45) + onion_rings(-56, 48, 1.5)
             + "".join(laid_flat(72 + 32 * i, 48, garnish.cucumber_slice(), 1.45) for i in range(3))
             + placed(246, 44, garnish.lemon_wedge(), 1.3, -10))
 
