@@ -5,6 +5,7 @@ import random
 from kit.paint import at, edge, flat, gloss, glowing, inside, line, plump, solid
 from kit.palette import tone
 from kit.shapes import circle, curve, ellipse, ring_points
+from kit.vegetables import coriander_leaf
 
 HERB, LEMON, TOMATO, RED_ONION = "#45a833", "#ffd92e", "#ee3f2c", "#b2458f"
 
@@ -28,18 +29,11 @@ def lettuce(seed=0, colour="#7fcc3a"):
             + inside(outline, marks) + line(outline, tone(colour, -.42), 2))
 
 
-def coriander_leaf(colour=HERB):
-    """Three toothed lobes, 36 across, that meet at the origin and point up."""
-    lobe = solid("M0 0Q-8 -7 -9 -14L-5 -13Q-7 -19 -4 -20L-2 -18Q0 -26 2 -18L4 -20Q7 -19 5 -13L9 -14Q8 -7 0 0Z", colour, 1.2)
-    lobe += line("M0 -1V-15", tone(colour, .55), 1, .8)
-    return at(0, 0, lobe, -62, .85) + at(0, 0, lobe, 62, .85) + lobe
-
-
 def coriander_sprig():
     """70 across."""
     stalks = "M0 26Q1 8 0 -10M0 16Q-5 6 -15 3M0 14Q6 6 15 4"
-    return (line(stalks, tone(HERB, -.4), 3.6) + line(stalks, tone(HERB, .35), 1.8) + at(-14, 3, coriander_leaf(tone(HERB, -.08)), -68, .9)
-            + at(14, 4, coriander_leaf(), 66, .9) + at(0, -8, coriander_leaf(tone(HERB, .1))))
+    leaves = "".join(at(x, y, coriander_leaf(), turn, 1.25) for x, y, turn in ((-24, -1, -68), (24, 0, 66), (0, -19, 0)))
+    return line(stalks, tone(HERB, -.4), 3.6) + line(stalks, tone(HERB, .35), 1.8) + leaves
 
 
 def mint_leaf(colour="#4dbb4a"):
@@ -49,8 +43,8 @@ def mint_leaf(colour="#4dbb4a"):
 
 
 def mint_sprig():
-    return "".join(at(0, 8, mint_leaf(colour), turn, size)
-                   for turn, size, colour in ((-70, .9, "#3da645"), (70, .9, "#3da645"), (-5, 1, "#4dbb4a"), (-32, .5, "#7ad65c"), (40, .5, "#7ad65c")))
+    leaves = ((-70, .9, "#3da645"), (70, .9, "#3da645"), (-5, 1, "#4dbb4a"), (-32, .5, "#7ad65c"), (40, .5, "#7ad65c"))
+    return "".join(at(0, 8, mint_leaf(colour), turn, size) for turn, size, colour in leaves)
 
 
 def lemon_slice(colour=LEMON):
@@ -63,8 +57,8 @@ def lemon_wedge(colour=LEMON):
     """76 long, lying on its rind."""
     flesh = "M-30 -11Q0 -17 30 -11C24 17 -24 17 -30 -11Z"
     walls = line("M0 -14L-22 4M0 -14L-8 11M0 -14L8 11M0 -14L22 4", "#fffbe0", 1.8) + gloss("M-20 -7L-14 -9M-1 1V5M13 -1L15 2", 1.8, .9)
-    return (plump("M-38 -11Q0 -19 38 -11C34 30 -34 30 -38 -11Z", colour, 4, 2) + flat("M-34 -11Q0 -18 34 -11C28 22 -28 22 -34 -11Z", "#fffbe0")
-            + solid(flesh, tone(colour, .15), 0, walls))
+    return (plump("M-38 -11Q0 -19 38 -11C34 30 -34 30 -38 -11Z", colour, 4, 2)
+            + flat("M-34 -11Q0 -18 34 -11C28 22 -28 22 -34 -11Z", "#fffbe0") + solid(flesh, tone(colour, .15), 0, walls))
 
 
 def onion_ring(radius=28):

@@ -3,7 +3,7 @@ import random
 from dataclasses import dataclass
 
 from kit.garnish import cashew, green_onion_ring, sesame_seed
-from kit.liquids import BATTER
+from kit.liquids import BATTER, FILLINGS
 from kit.paint import at, blurred, faded, flat, gloss, glowing, graded, inner_rim, inside, lifted, line, solid
 from kit.palette import CORAL, WHITE, blend, tone
 from kit.shapes import blob, circle, curve, ellipse, ring_points, rounded
@@ -21,10 +21,17 @@ class Filling:
 
 _KERNEL, _PEA, _SHRED, _FLECK = rounded(9, 8, 3.2), circle(4.8), rounded(9, 2.6, 1.2), "M-2.6 -1L0 -2.6L2.8 -.6L1 2.4L-2 1.8Z"
 
-CHEESE = Filling("#fae39a", ((_KERNEL, "#ffc21f"), (_PEA, "#6cc23f"), (_SHRED, "#fff6cf")), 20)
-KABAB = Filling("#69a838", ((_FLECK, "#2f7526"), (_SHRED, "#3d862b"), (circle(3.2), "#9bd653"), (_FLECK, "#d5e58e")), 44)
-MANCHURIAN = Filling("#ecd3a0", ((_SHRED, "#ff8524"), (_FLECK, "#4aa535"), (_SHRED, "#c4e08a"), (_FLECK, "#ff8524")), 44)
-POTATO = Filling("#eab755", ((_FLECK, "#d93a22"), (_FLECK, "#43992e"), (_FLECK, "#fbe6ad")), 42)
+
+def _filling(name, shapes, count):
+    """In the colours that it has in the mixing bowl."""
+    colour, bit_colours = FILLINGS[name]
+    return Filling(colour, tuple(zip(shapes, bit_colours)), count)
+
+
+CHEESE = _filling("cheese roll", (_KERNEL, _PEA), 16)
+KABAB = _filling("kabab", (_SHRED, circle(3), _FLECK), 44)
+MANCHURIAN = _filling("manchurian", (_SHRED, _FLECK, _SHRED), 44)
+POTATO = _filling("lollipop", (_FLECK, _FLECK), 34)
 
 
 def _shade_between(colours, share):
@@ -96,7 +103,8 @@ def ball(filling, seed=1):
 
 def floured(filling, seed=1):
     outline, flour = _round(seed), "#fffcf4"
-    dust = flat(outline, flour, .5) + mottling(flat(outline, WHITE), flour, 13, seed, .62) + flat(grains(RADIUS, RADIUS, 150, 1.1, seed), WHITE)
+    dust = (flat(outline, flour, .5) + mottling(flat(outline, WHITE), flour, 13, seed, .62)
+            + flat(grains(RADIUS, RADIUS, 150, 1.1, seed), WHITE))
     return _modelled(outline, filling.colour, "#c2a273", _bits(filling, seed) + dust)
 
 
@@ -117,11 +125,13 @@ def crumbed(cooked, seed=1, spicy=False):
     outline = _craggy(RADIUS, RADIUS * .96, seed, .028)
     shape = flat(outline, WHITE)
     surface = faded(.25 + .4 * cooked, mottling(shape, tone(shade, .12), 20, seed, .3)) + relief(shape, shade, light, 5, 1.7, seed)
-    for layer, (count, size, tint) in enumerate(((70, 1.3, blend(colour, shade, .6)), (90, 2, blend(colour, light, .35)), (60, 1.6, light))):
+    layers = ((70, 1.3, blend(colour, shade, .6)), (90, 2, blend(colour, light, .35)), (60, 1.6, light))
+    for layer, (count, size, tint) in enumerate(layers):
         crumbs = grains(RADIUS, RADIUS * .96, count, size, seed + 11 * layer)
         surface += at(.6, .9, flat(crumbs, shade, .55)) + flat(crumbs, tint)
     if spicy:
-        surface += flat(grains(RADIUS, RADIUS, 14, 2.1, seed + 5, .92), "#b81f10") + flat(grains(RADIUS, RADIUS, 13, 2.4, seed + 8, .92), "#3a8a22")
+        surface += flat(grains(RADIUS, RADIUS, 14, 2.1, seed + 5, .92), "#b81f10")
+        surface += flat(grains(RADIUS, RADIUS, 13, 2.4, seed + 8, .92), "#3a8a22")
     surface += inner_rim(outline, shade, -5, -8, 6, .2 + .3 * cooked)
     oil = at(-13, -16, flat(grains(16, 13, 12, 1.1, seed), "#fffbe6", .85 * cooked))
     return _modelled(outline, colour, shade, surface, 1.7) + oil
@@ -145,13 +155,13 @@ def broken_open(seed=1):
 
 def kabab(cooked, seed=1):
     """A patty 90 wide with a cashew pressed into it, from 0 (raw) to 1 (browned)."""
-    green, sear = blend(KABAB.colour, "#5c9e28", cooked), "#b06a16"
+    green, sear = blend(KABAB.colour, "#559a26", .4 + .6 * cooked), "#b06a16"
     side, top = _craggy(44, 33, seed, .012, 40), blob(41, 25, seed, .025, 12, 0, -7)
     crust = relief(flat(side, WHITE), "#2c4a12", "#e0e88a", 5, 1.1 + .2 * cooked, seed)
     wall = graded(side, (green, tone(green, -.1), tone(green, -.34))) + faded(.6 * cooked, mottling(flat(side, WHITE), sear, 14, seed, .5))
     browning = (inside(top, blurred(2.5, line(top, "#e09a26", 8, 1))) + mottling(flat(top, WHITE), "#d18c22", 19, seed + 1, .14))
-    face = (glowing(top, (tone(green, .3), tone(green, .1), green), .35, .25, .8) + inside(top, at(0, -7, _bits(KABAB, seed, sear, .15 * cooked, 41, 25)))
-            + faded(.85 * cooked, browning))
+    face = (glowing(top, (tone(green, .3), tone(green, .1), green), .35, .25, .8)
+            + inside(top, at(0, -7, _bits(KABAB, seed, sear, .15 * cooked, 41, 25))) + faded(.85 * cooked, browning))
     nut = lifted(cashew(blend("#fdf0cd", "#f8d48c", cooked)), 2, .6)
     return (wall + face + crust + blurred(.8, line("M-38 0Q-26 17 0 18T38 1", "#f0ea96", 2, .5)) + line(side, "#2f4d14", 2)
             + at(0, -8, at(0, 0, nut, -35 + (seed - 1) * 67), 0, (.95, .74)))

@@ -41,5 +41,6 @@ def on_dome(rx, ry, count, seed, reach=1):
 def grains(rx, ry, count, size, seed, reach=1):
     """One outline of many small chips, strewn over a ball."""
     dice = random.Random(seed)
-    return "".join(polygon(ring_points(size * dice.uniform(.5, 1.3), size * dice.uniform(.5, 1.1), 5, lambda _: dice.uniform(.65, 1.25), x, y))
+    return "".join(polygon(ring_points(size * dice.uniform(.5, 1.3), size * dice.uniform(.5, 1.1), 5,
+                                       lambda _: dice.uniform(.65, 1.25), x, y))
                    for x, y, _, _ in on_dome(rx, ry, count, seed, reach))

@@ -54,7 +54,8 @@ def ingredient(name):
 def tile(name, width, colour):
     words = name.capitalize().split() if len(name) * 12.6 > width else [name.capitalize()]
     frame = rounded(width, ROW_HEIGHT - 12, 22)
-    return (lifted(flat(frame, WHITE), 2, .25) + line(frame, tone(colour, .55), 2.5) + at(0, -26, ingredient(name), 0, min(.94, width / 142))
+    return (lifted(flat(frame, WHITE), 2, .25) + line(frame, tone(colour, .55), 2.5)
+            + at(0, -24, ingredient(name), 0, min(.96, width / 138))
             + "".join(label(word, 25 if len(words) == 1 else 22, 0, 55 + 20 * (i - (len(words) - 1) / 2)) for i, word in enumerate(words)))
 
 
@@ -74,31 +75,31 @@ def ribbon(words, colour):
     return tail + at(0, 0, tail, 0, (-1, 1)) + solid(rounded(320, 48, 10), colour, 2.5) + outlined(words, 31, colour)
 
 
-def card(title, colour, dish, rows):
+def card(title, colour, dish, heading, rows):
     """The dish takes whatever room the rows of ingredients leave."""
     top_of_rows = 376 - ROW_HEIGHT * len(rows)
     room = top_of_rows - 66 + 290
     sunburst = glowing(star(190, 150, 20), ("#ffe17a", "#ffe9a0", "#fff6e300"))
     return (paper(colour) + at(0, -290 + room / 2, at(0, 0, sunburst, 0, (1.55, 1.05)) + dish(), 0, room / 370)
-            + headline(title, 66, colour, 0, -338) + at(0, top_of_rows - 36, ribbon("You will need" if len(rows) == 1 else "And also", colour))
+            + headline(title, 66, colour, 0, -338) + at(0, top_of_rows - 36, ribbon(heading, colour))
             + "".join(at(0, top_of_rows + ROW_HEIGHT * (i + .5), row(names, colour)) for i, names in enumerate(rows)))
 
 
 def cards(prefix, title, colour, dish, *pages):
     for number, rows in enumerate(pages, 1):
-        picture(f"{prefix}_info_{number}.png", SIZE, card, title, colour, dish, rows)
+        picture(f"{prefix}_info_{number}.png", SIZE, card, title, colour, dish, "And also" if number > 1 else "You will need", rows)
 
 
 cards("r1", "Cheese Roll", CORAL, lambda: in_bowl(dishes.cheese_rolls, TEAL),
       [("corn", "peas", "cheese", "potato")],
       [("flour", "chat masala", "breadcrumbs"), ("salt", "pepper")])
-cards("r3", "Harabhara Kabab", LEAF, lambda: on_plate(dishes.kababs, ORANGE),
+cards("r3", "Harabhara Kabab", TEAL, lambda: on_plate(dishes.kababs, CORAL),
       [("spinach", "green chilli", "capsicum", "green onion")],
       [("peas", "potato", "cheese"), ("coriander", "cornflour", "breadcrumbs")],
       [("chilli powder", "coriander powder", "turmeric"), ("garam masala", "salt", "cashews")])
-cards("r4", "Manchurian", TEAL, lambda: in_bowl(dishes.manchurian, CHERRY),
+cards("r4", "Manchurian", VIOLET, lambda: in_bowl(dishes.manchurian, CHERRY),
       [("cabbage", "carrot", "capsicum", "flour", "salt")],
       [("cornflour", "tomato sauce", "soya sauce", "vinegar"), ("green chilli", "onion", "garlic", "green onion")])
-cards("r2", "Potato Lollipop", VIOLET, lambda: on_plate(dishes.lollipops, SKY),
+cards("r2", "Potato Lollipop", SKY, lambda: on_plate(dishes.lollipops, VIOLET),
       [("potato", "garlic", "onion", "green chilli")],
       [("coriander", "coriander powder", "garam masala"), ("breadcrumbs", "salt", "flour")])

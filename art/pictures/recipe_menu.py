@@ -30,7 +30,8 @@ def mat(rx, ry, colour, weave):
 
 
 def chopstick(x, y, turn):
-    return placed(x, y, solid(polygon(((-125, -2.5), (125, -6), (125, 6), (-125, 2.5))), NAVY, 1.6) + line("M84 -4V4M96 -4V4", SUNSHINE, 4), 1, turn)
+    shaft = solid(polygon(((-125, -2.5), (125, -6), (125, 6), (-125, 2.5))), NAVY, 1.6)
+    return placed(x, y, shaft + line("M84 -4V4M96 -4V4", SUNSHINE, 4), 1, turn)
 
 
 def cheese_roll_table():
@@ -39,8 +40,8 @@ def cheese_roll_table():
 
 
 def cheese_roll_front():
-    return (under_rolls(ROLL_BOWL.front()) + placed(-232, 122, garnish.coriander_sprig(), 1.1, -50) + placed(-196, 140, garnish.cherry_tomato(), 1.3)
-            + placed(62, 132, garnish.cherry_tomato(), 1.2, 20))
+    return (under_rolls(ROLL_BOWL.front()) + placed(-232, 122, garnish.coriander_sprig(), 1.1, -50)
+            + placed(-196, 140, garnish.cherry_tomato(), 1.3) + placed(62, 132, garnish.cherry_tomato(), 1.2, 20))
 
 
 def kabab_platter():
@@ -63,9 +64,8 @@ def manchurian_front():
 
 def lollipop_plate():
     plate = Plate(SKY, scalloped(18, 6), around([little_star(5), dot(2, WHITE)], 36, 87))
-    bed = "".join(laid_flat(x - 84, y + 26, garnish.lettuce(seed), 1.25, turn)
-                  for seed, (x, y, turn) in enumerate(((0, -40, 0), (-100, -24, -58), (100, -24, 58), (-112, 20, -108), (112, 20, 108), (0, 30, 180))))
-    return (at(-84, 26, plate.draw(250, 112)) + bed + placed(36, 80, garnish.lemon_wedge(), 1.1, -16)
+    bed = dishes.lettuce_bed(1.25, (0, -40, 0), (-100, -24, -58), (100, -24, 58), (-112, 20, -108), (112, 20, 108), (0, 30, 180))
+    return (at(-84, 26, plate.draw(250, 112) + bed) + placed(36, 80, garnish.lemon_wedge(), 1.1, -16)
             + placed(-196, 70, garnish.cherry_tomato(), 1.2))
 
 
@@ -73,7 +73,7 @@ def cup(dip):
     return at(0, 46, dip(), 0, 1.2)
 
 
-CUP = (200, 180)
+CUP = (220, 210)
 
 picture("Levelbutton_1.png", (640, 400), cheese_roll_table)
 picture("Levelbuttonfront_1.png", (640, 400), cheese_roll_front)
