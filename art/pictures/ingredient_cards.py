@@ -52,7 +52,7 @@ def ingredient(name):
 
 
 def tile(name, width, colour):
-    words = name.capitalize().split() if len(name) * 12.6 > width else [name.capitalize()]
+    words = name.capitalize().split() if len(name) * 13.4 > width else [name.capitalize()]
     frame = rounded(width, ROW_HEIGHT - 12, 22)
     return (lifted(flat(frame, WHITE), 2, .25) + line(frame, tone(colour, .55), 2.5)
             + at(0, -24, ingredient(name), 0, min(.96, width / 138))

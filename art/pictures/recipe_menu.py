@@ -4,7 +4,7 @@ from kit.bowls import Bowl, band_of
 from kit.contours import CUSHION, laid, painted, scalloped
 from kit.dishes import laid_flat, leaves, nestled, onion_rings, placed, tomato_slices
 from kit.paint import at, edge, flat, inside, lifted, line, solid
-from kit.palette import CHERRY, CORAL, CREAM, NAVY, SKY, SUNSHINE, TEAL, WHITE, tone
+from kit.palette import CHERRY, CORAL, CREAM, NAVY, SUNSHINE, TEAL, VIOLET, WHITE, tone
 from kit.patterns import around, daisy, dot, gingham, little_heart, little_star, stripes
 from kit.plates import Plate
 from kit.shapes import polygon
@@ -47,9 +47,9 @@ def cheese_roll_front():
 def kabab_platter():
     platter = Plate(CORAL, CUSHION, well_contour=CUSHION, well_share=.9)
     bed = leaves(*((x, -78, turn, 1.05) for x, turn in ((-262, -40), (-170, -20), (-76, -8), (20, 8), (116, 36))))
-    return (at(0, -8, platter.draw(374, 128)) + bed + tomato_slices(-222, 46, 1.45) + onion_rings(-56, 48, 1.5)
-            + "".join(laid_flat(72 + 32 * i, 48, garnish.cucumber_slice(), 1.45) for i in range(3))
-            + placed(246, 44, garnish.lemon_wedge(), 1.3, -10))
+    return (at(0, -20, platter.draw(374, 120)) + bed + tomato_slices(-222, 42, 1.45) + onion_rings(-56, 44, 1.5)
+            + "".join(laid_flat(72 + 32 * i, 44, garnish.cucumber_slice(), 1.45) for i in range(3))
+            + placed(246, 40, garnish.lemon_wedge(), 1.3, -10))
 
 
 def manchurian_table():
@@ -63,10 +63,10 @@ def manchurian_front():
 
 
 def lollipop_plate():
-    plate = Plate(SKY, scalloped(18, 6), around([little_star(5), dot(2, WHITE)], 36, 87))
+    plate = Plate(VIOLET, scalloped(18, 6), around([little_star(5), dot(2, WHITE)], 36, 87))
     bed = dishes.lettuce_bed(1.25, (0, -40, 0), (-100, -24, -58), (100, -24, 58), (-112, 20, -108), (112, 20, 108), (0, 30, 180))
-    return (at(-84, 26, plate.draw(250, 112) + bed) + placed(36, 80, garnish.lemon_wedge(), 1.1, -16)
-            + placed(-196, 70, garnish.cherry_tomato(), 1.2))
+    return (at(-88, 4, plate.draw(244, 104) + bed) + placed(-4, 72, garnish.lemon_wedge(), 1.1, -16)
+            + placed(-196, 54, garnish.cherry_tomato(), 1.2))
 
 
 def cup(dip):
@@ -89,5 +89,5 @@ picture("Levelbuttonfront_3.png", (800, 400), manchurian_front)
 picture("levelbuttonball_3.png", (116, 116), lambda: nestled(0, 0, snacks.garnished(4), 1.1))
 
 picture("Levelbutton_4.png", (700, 320), lollipop_plate)
-picture("Levelbuttonball_4.png", (150, 230), lambda: placed(-4, 34, snacks.on_stick(snacks.fried_potato(1, 2), 22, 62), 1.42))
+picture("Levelbuttonball_4.png", (150, 260), lambda: placed(-4, 14, snacks.on_stick(snacks.fried_potato(1, 2), 22, 62), 1.42))
 picture("levelbuttoncup_4.png", CUP, cup, dips.ketchup)
