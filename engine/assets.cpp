@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 
@@ -31,10 +32,17 @@ Size sizeOfPng(std::string_view file, std::string_view png) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+// A message may quote a damaged file.
+std::string oneLine(std::string text) {
+    std::ranges::replace_if(
+        text, [](unsigned char letter) { return letter < ' '; }, '?');
+    return text;
+}
+
 }  // namespace
 
 AssetError::AssetError(std::string_view file, std::string_view fault)
-    : std::runtime_error(std::string(file) + ": " + std::string(fault)) {}
+    : std::runtime_error(oneLine(std::string(file) + ": " + std::string(fault))) {}
 
 Assets::Assets(std::filesystem::path folder, Renderer& renderer) : folder_(std::move(folder)), renderer_(renderer) {}
 

@@ -1,6 +1,12 @@
 #include "engine/draw_list.h"
 
+#include <cmath>
+
 namespace engine {
+
+Colour Colour::faded(std::uint8_t opacity, float share) {
+    return {.opacity = static_cast<std::uint8_t>(std::lround(static_cast<float>(opacity) * share))};
+}
 
 DrawList::DrawList() {
     constexpr std::size_t kBusyFrame = 2048;  // quads: room enough that play never has to grow the list

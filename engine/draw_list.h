@@ -17,6 +17,9 @@ struct Colour {
     std::uint8_t green = 255;
     std::uint8_t blue = 255;
     std::uint8_t opacity = 255;
+
+    /// White, with a share (0 to 1) of the opacity.
+    static Colour faded(std::uint8_t opacity, float share);
 };
 
 /// A part of an image, in shares of its width and height from its top left corner. Left beyond right mirrors it.
