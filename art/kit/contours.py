@@ -54,7 +54,6 @@ ROUND = traced(lambda a: 100)
 CUSHION = receding(_squared(4))
 OBLONG = receding(_squared(16))
 DIAMOND = turned(_squared(9), 45, .8)
-LEAF_SHAPE = [(x, y * (1 - .5 * abs(x / 100) ** 3.5)) for x, y in ROUND]
 HEART = [(x * 5.9, y * 6.6 - 7) for x, y in (_heart(math.tau * i / _STEPS) for i in range(_STEPS))]
 
 

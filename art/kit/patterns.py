@@ -99,8 +99,8 @@ def wood_grain(colour, seed=1):
 
 
 def leaf_veins(colour):
-    ribs = "".join(f"M{x} 0q8 {side * 40} 34 {side * 104}" for x in range(-124, 100, 11) for side in (-1, 1))
-    return line(ribs, tone(colour, -.22), 1.1, .6) + line("M-104 0H104", tone(colour, -.25), 7, .5) + line("M-104 -1H104", tone(colour, .55), 4.5)
+    ribs = "".join(f"M{x} 0q8 {side * 40} 34 {side * 104}" for x in range(-124, 100, 17) for side in (-1, 1))
+    return line(ribs, tone(colour, -.3), 1.7, .7) + line("M-104 0H104", tone(colour, -.25), 7, .5) + line("M-104 -1H104", tone(colour, .55), 4.5)
 
 
 def segments(flesh, pith, radius, count=9):

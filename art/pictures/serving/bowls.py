@@ -2,7 +2,7 @@
 from dataclasses import dataclass
 
 from kit.bowls import Bowl, band_of
-from kit.paint import at, flat, line, plump, solid
+from kit.paint import at, flat, line, plump, shadow, solid
 from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, IRON, LEAF, NAVY, ORANGE, PINK, SUNSHINE, TEAL, WHITE, WOOD, tone
 from kit.patterns import daisy, dot, face, fish_scales, little_star, mirrored, petal
 from kit.shapes import circle, ellipse, rounded
@@ -29,7 +29,7 @@ class PaintedBowl:
         return self._bowl.front() + self.before
 
     def whole(self):
-        return self._bowl.ground_shadow() + self.back() + self.front()
+        return _shadow() + self.back() + self.front()
 
     @property
     def _bowl(self):
@@ -37,6 +37,11 @@ class PaintedBowl:
 
 
 PLAIN = Bowl(CHINA, RADIUS, DEPTH)
+
+
+def _shadow():
+    """Darkest close under the foot, which keeps the bowl from seeming to hover."""
+    return shadow(150, 36, 12, DEPTH - 24, .26) + shadow(100, 24, 3, DEPTH - 17, .45)
 
 
 def _row(motif, count, drop):
@@ -56,11 +61,11 @@ def _handles(colour, path):
     return mirrored(line(path, tone(colour, -.48), 19) + line(path, colour, 13) + at(-1, -2, line(path, WHITE, 3, .5)))
 
 
-def ginger_cat():
-    ears = mirrored(plump("M96 72Q122 14 162 -6Q184 26 170 66Q136 84 96 72Z", ORANGE, 6, 3) + flat("M120 62Q134 30 157 15Q167 38 160 58Z", "#ffc9c0"))
+def pink_cat():
+    ears = mirrored(plump("M96 72Q122 14 162 -6Q184 26 170 66Q136 84 96 72Z", PINK, 6, 3) + flat("M120 62Q134 30 157 15Q167 38 160 58Z", CREAM))
     whiskers = mirrored(line("M96 116L140 104M96 128L132 130", INK, 3))
-    marks = flat(ellipse(46, 32, 0, 140), CREAM) + line("M0 70V94M-22 70V88M22 70V88", tone(ORANGE, -.25), 9) + at(0, 122, face(112))
-    return PaintedBowl(ORANGE, marks + flat("M-9 120H9L0 131Z", CORAL) + whiskers, before=ears)
+    marks = flat(ellipse(46, 32, 0, 140), CREAM) + line("M0 70V94M-22 70V88M22 70V88", tone(PINK, -.18), 9) + at(0, 122, face(112, "#f0508a"))
+    return PaintedBowl(PINK, marks + flat("M-9 120H9L0 131Z", CORAL) + whiskers, before=ears)
 
 
 def half_watermelon():
@@ -125,7 +130,7 @@ def chick():
     return PaintedBowl(SUNSHINE, at(0, 116, face(116, CORAL)) + beak, behind=wings)
 
 
-CHEESE_ROLL = (ginger_cat, half_watermelon, daisy_chain, picnic_basket, strawberry, starlight)
+CHEESE_ROLL = (pink_cat, half_watermelon, daisy_chain, picnic_basket, strawberry, starlight)
 MANCHURIAN = (blue_waves, panda, red_lanterns, lotus, copper_kadai, chick)
 
 
@@ -140,8 +145,8 @@ def _for_manchurian(part):
 
 layers("R1_bowl{}_bc.png", (490, 300), lambda bowl: _for_cheese_roll(bowl.back()), CHEESE_ROLL)
 layers("R1_bowl{}_up.png", (490, 300), lambda bowl: _for_cheese_roll(bowl.front()), CHEESE_ROLL)
-picture("R1bowl_shadow.png", (490, 330), lambda: _for_cheese_roll(PLAIN.ground_shadow()))
-layers("R3_use_bowl_down_{}.png", (490, 350), lambda bowl: _for_manchurian(PLAIN.ground_shadow() + bowl.back()), MANCHURIAN)
+picture("R1bowl_shadow.png", (490, 330), lambda: _for_cheese_roll(_shadow()))
+layers("R3_use_bowl_down_{}.png", (490, 350), lambda bowl: _for_manchurian(_shadow() + bowl.back()), MANCHURIAN)
 layers("R3_use_bowl_up_{}.png", (490, 350), lambda bowl: _for_manchurian(bowl.front()), MANCHURIAN)
 
 for name, designs, button_name in (("R1_panelplate_{}.png", CHEESE_ROLL, "R1_mainbtn2.png"), ("R3_panelbowl_{}.png", MANCHURIAN, "R3_mainbtn5.png")):

@@ -125,6 +125,6 @@ layers("R2_usespoon_{}.png", (340, 240), lambda pieces: at(0, 54, at(0, 0, _side
 thumbnails("R2_panelspoon_{}.png", lambda pieces: _upright(pieces, 58, 0, (.38, .44)), SETTINGS, PINK)
 button("R2_mainbtn5.png", lambda pieces: _upright(pieces, 58, 0, (.32, .4)), spotted_steel, PINK)
 
-layers("R3_usechopsticks_{}.png", (310, 160), lambda pieces: at(8, 12, _side_by_side(pieces, 28, 7), -12), CHOPSTICKS)
+layers("R3_usechopsticks_{}.png", (310, 160), lambda pieces: at(6, 15, _side_by_side(pieces, 30, 7), -10, .95), CHOPSTICKS)
 thumbnails("R3_panelspoon_{}.png", lambda pieces: at(-3, 3, _upright(pieces, 34, 10, (.42, .55))), CHOPSTICKS, PINK)
 button("R3_mainbtn4.png", lambda pieces: _upright(pieces, 30, 9, (.34, .55)), red_lacquer, PINK)

@@ -11,7 +11,7 @@ def _small(drink):
     return at(0, 48, drink, scale=.385)
 
 
-layers("usejuice_{}.png", (158, 400), lambda drink: at(0, 84, drink), DRINKS)
+layers("usejuice_{}.png", (158, 420), lambda drink: at(0, 74, drink), DRINKS)
 thumbnails("paneljuice_{}.png", _small, DRINKS, SKY)
 for name in ("R1_mainbtn4.png", "R2_mainbtn6.png", "R3_mainbtn6.png", "R4_mainbtn4.png"):
     button(name, lambda drink: at(0, 42, drink, scale=.34), orange_juice, SKY)

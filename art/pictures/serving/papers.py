@@ -1,11 +1,11 @@
 """What lies under the crockery: place mats, cloths, coasters and napkins."""
 from dataclasses import replace
 
-from kit.contours import CUSHION, DIAMOND, HEART, LEAF_SHAPE, OBLONG, ROUND, laid, pointed, scalloped, sided, wavy
+from kit.contours import CUSHION, DIAMOND, HEART, OBLONG, ROUND, laid, pointed, scalloped, sided, turned, wavy
 from kit.mats import Mat
 from kit.paint import at, flat, line, solid
 from kit.palette import CHERRY, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, tone
-from kit.patterns import (all_over, around, chequers, daisy, dot, fish_scales, gingham, leaf_veins, little_heart, little_star, mirrored, petal,
+from kit.patterns import (all_over, around, chequers, daisy, dot, fish_scales, gingham, little_heart, little_star, mirrored, petal,
                           rings, segments, sprig, sprinkles, stitches, stripes, tartan)
 from kit.shapes import circle, ellipse, rounded
 from pictures.serving.choices import button, layers, thumbnails
@@ -32,7 +32,7 @@ def rainbow_braid():
 
 
 def sunflower():
-    return Mat(SUNSHINE, pointed(16, 26), around(line("M0 -28V6", ORANGE, 1.6), 16, 62) + around(petal(16, "#ffa51f"), 16, 60, .5)
+    return Mat(SUNSHINE, scalloped(14, 24), around(line("M0 -16V16", "#d98a12", 1.4), 14, 62, .5) + around(petal(17, "#ffa51f"), 14, 66)
                + dot(52, "#8a5228") + around(dot(3, "#d09a55"), 18, 43) + around(dot(3, "#d09a55"), 12, 28) + around(dot(3, "#d09a55"), 6, 13))
 
 
@@ -54,7 +54,8 @@ def orange_slice():
 
 
 def betel_leaf():
-    return Mat("#4fb548", LEAF_SHAPE, leaf_veins("#4fb548"))
+    veins = "".join(f"M{x} 0q6 {side * reach * .6} 30 {side * reach}" for x, reach in ((-56, 72), (-26, 62), (4, 42), (34, 20)) for side in (-1, 1))
+    return Mat("#4fb548", turned(HEART, -90, .92), line(veins + "M-60 0H84", "#c4ee9a", 3.5), trimmings=line("M-50 0Q-84 -2 -98 16", "#3f8f35", 8))
 
 
 def spotted_kerchief():
@@ -71,8 +72,8 @@ def peacock_fan():
 
 
 def bamboo_mat():
-    slats = stripes(("#cfe08a", "#b9d26c", "#dde9a0"), 7.5, 9)
-    return Mat("#7f9c3c", OBLONG, slats + stitches("M-110 -66H110M-110 66H110", "#3f7a3a", 3))
+    slats = stripes(("#f3d896", "#e9c678", "#f8e4ae"), 7.5, 9)
+    return Mat("#bf9448", OBLONG, slats + stitches("M-110 -66H110M-110 66H110", CHERRY, 3))
 
 
 def festival_red():
@@ -126,22 +127,23 @@ def love_heart():
 
 
 MATS = (picnic_check, lace_doily, rainbow_braid, sunflower, starry_night, daisy_meadow)
-KABAB_COASTERS = (rangoli, orange_slice, betel_leaf, spotted_kerchief, gold_star, peacock_fan)
+KABAB_COASTERS = (spotted_kerchief, rangoli, orange_slice, betel_leaf, gold_star, peacock_fan)
 CLOTHS = (bamboo_mat, festival_red, cherry_blossom, ocean_waves, fringed_tartan, pompom_stripes)
 LOLLIPOP_COASTERS = (diner_chequers, fluffy_cloud, kiwi_slice, ladybird, party_confetti, love_heart)
 
 
 def _napkin(cloth):
-    """The same cloth, folded, for the chopsticks to lie on."""
-    folded = replace(cloth, contour=OBLONG, trimmings="", marks=at(0, 0, cloth.marks, scale=(1, 1.7)))
-    return at(0, 12, at(4, 6, folded.draw(128, 44)) + folded.draw(128, 44), -9)
+    """The same cloth, folded, with a plain middle on which any chopsticks show up."""
+    marks = at(0, 0, cloth.marks, scale=(1, 1.7)) + flat(rounded(220, 116, 0), CREAM, .94)
+    folded = replace(cloth, contour=OBLONG, trimmings="", marks=marks).draw(128, 52)
+    return at(0, 14, at(3, 6, folded) + folded, -10)
 
 
 layers("R1_usebowlpaper_{}.png", (520, 260), lambda mat: mat.draw(240, 112), MATS)
 layers("R1_usedishpaper_{}.png", (210, 130), lambda mat: at(-2, 0, mat.draw(94, 52)), MATS)
-layers("R2_usepaper_{}.png", (216, 140), lambda mat: mat.draw(101, 58), KABAB_COASTERS)
-layers("R3_usecloth_{}.png", (780, 420), lambda mat: at(0, 8, mat.draw(335, 165)), CLOTHS)
-layers("R3_usepaper_{}.png", (290, 180), _napkin, CLOTHS)
+layers("R2_usepaper_{}.png", (216, 140), lambda mat: at(-2, 0, mat.draw(99, 58)), KABAB_COASTERS)
+layers("R3_usecloth_{}.png", (790, 420), lambda mat: at(10, 8, mat.draw(330, 165)), CLOTHS)
+layers("R3_usepaper_{}.png", (296, 200), _napkin, CLOTHS)
 layers("R4_usepaper_{}.png", (270, 160), lambda mat: at(5, 0, mat.draw(120, 66)), LOLLIPOP_COASTERS)
 
 for name, designs, button_name in (("R1_panelbowl_{}.png", MATS, "R1_mainbtn1.png"), ("R2_panelpaper_{}.png", KABAB_COASTERS, "R2_mainbtn1.png"),

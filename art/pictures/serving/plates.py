@@ -1,5 +1,5 @@
 """The plates of the kabab, the manchurian and the lollipop."""
-from kit.contours import CUSHION, LEAF_SHAPE, OBLONG, laid, pointed, scalloped, sided, wavy
+from kit.contours import CUSHION, OBLONG, ROUND, laid, pointed, scalloped, sided, wavy
 from kit.paint import at, flat, line, solid
 from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, IRON, LEAF, NAVY, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
 from kit.patterns import (all_over, around, daisy, dot, leaf_veins, little_heart, little_star, mirrored, petal, rings, sprig, sprinkles,
@@ -21,7 +21,9 @@ def cornflower_china():
 
 
 def banana_leaf():
-    return Plate("#8fd04a", [(x * 1.06, y) for x, y in LEAF_SHAPE], leaf_veins("#8fd04a"), well_share=0)
+    green = "#8fd04a"
+    blade = [(x * 1.04, y * (1 - .55 * abs(x / 100) ** 4) * (1 - .035 * (x // 17 % 2))) for x, y in ROUND]
+    return Plate(green, blade, leaf_veins(green), well_share=0, trimmings=solid("M98 -6L117 -9V7L98 6Z", tone(green, .3), PEN))
 
 
 def brass_thali():
@@ -82,7 +84,9 @@ def sprinkled_icing():
 def teddy_bear():
     ears = mirrored(solid(ellipse(24, 36, 68, -82), FUR, PEN) + flat(ellipse(14, 22, 69, -86), "#ffd9b0"))
     features = mirrored(flat(ellipse(5, 9, 28, -16), INK) + flat(ellipse(9, 8, 50, 12), PINK, .7) + line("M0 10Q2 32 15 24", INK, 2.2))
-    return Plate(FUR, well_colour="#ffe9cc", well_share=.8, well_marks=features + flat(ellipse(9, 8, 0, 8), INK), trimmings=ears)
+    paw = flat(ellipse(4.4, 3.6, 0, 2) + circle(1.7, -5, -2.6) + circle(1.8, -1.8, -5) + circle(1.8, 1.8, -5) + circle(1.7, 5, -2.6), "#ffe9cc")
+    return Plate(FUR, rim_marks=around(paw, 20, 88), well_colour="#ffe9cc", well_share=.78,
+                 well_marks=features + flat(ellipse(9, 8, 0, 8), INK), trimmings=ears)
 
 
 def watermelon():
@@ -102,8 +106,9 @@ def star_tray():
 def sea_turtle():
     skin = "#a5dc6a"
     flippers = mirrored(at(72, -76, solid(ellipse(13, 32), skin, PEN), 36) + at(72, 78, solid(ellipse(13, 32), skin, PEN), -36))
-    head = solid(ellipse(19, 36, -99), skin, PEN) + _eye(-108, -14, 7.5) + _eye(-108, 14, 7.5) + solid("M96 -10L113 2L96 10Z", skin, PEN)
-    return Plate(TEAL, rim_marks=around(flat(rounded(24, 15, 5), tone(TEAL, .45)), 18, 88), well_colour="#dcf7ee", trimmings=flippers + head,
+    head = solid(ellipse(19, 36, -99), skin, PEN) + _eye(-108, -14, 7.5) + _eye(-108, 14, 7.5) + solid("M96 -10L107 2L96 10Z", skin, PEN)
+    return Plate(TEAL, rim_marks=around(flat(rounded(24, 15, 5), tone(TEAL, .45)), 18, 88), well_colour="#dcf7ee",
+                 trimmings=flippers + at(0, 0, head, scale=(-1, 1)),
                  well_marks=line(laid(sided(6), 36), TEAL, 1.4, .4) + around(line("M0 -40V-80", TEAL, 1.4, .4), 6, 0, .5))
 
 
@@ -118,5 +123,5 @@ layers("R3_usesmall_Plate_{}.png", (280, 160), lambda plate: plate.draw(128, 60)
 layers("R4_useplate_{}.png", (620, 300), lambda plate: at(0, -4, plate.draw(254, 112)), LOLLIPOP)
 
 for recipe, designs, category in ((2, KABAB, 2), (3, MANCHURIAN, 2), (4, LOLLIPOP, 3)):
-    thumbnails(f"R{recipe}_panelplate_{{}}.png", lambda plate: at(0, -1, plate.draw(92, 80), scale=.5), designs, TEAL)
+    thumbnails(f"R{recipe}_panelplate_{{}}.png", lambda plate: at(0, -1, plate.draw(92, 80), scale=.46 if plate.trimmings else .53), designs, TEAL)
     button(f"R{recipe}_mainbtn{category}.png", lambda plate: at(0, -2, plate.draw(86, 62), scale=.5), designs[0], TEAL)
