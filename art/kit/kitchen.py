@@ -81,6 +81,11 @@ def gingham(colour, reach=400, check=12):
             + flat("".join(f"M{-reach} {i}v{check}H{reach}v{-check}Z" for i in bands), colour, .38))
 
 
+def table_checks(colour):
+    """Gingham laid cornerwise on a table in the lower half of the screen."""
+    return at(0, 300, at(0, 0, gingham(colour, 720, 40), 45), scale=(1, .5))
+
+
 def window(width, height, curtain=CORAL):
     w, h = width / 2, height / 2
     glass, checks = rounded(width - 30, height - 30, 10), gingham(tone(curtain, .15))

@@ -1,6 +1,6 @@
 """The title screen: a snack stall under an awning. The chef, her bowl and the buttons stand in front of it."""
 from kit import drinks, garnish, snacks
-from kit.kitchen import BACKGROUND_SIZE, BOTTOM, TOP, gingham, scalloped, strip, sunburst, tablecloth
+from kit.kitchen import BACKGROUND_SIZE, BOTTOM, TOP, scalloped, strip, sunburst, table_checks, tablecloth
 from kit.lettering import icing_under, shiny
 from kit.paint import at, flat, graded, inside, lifted, line, plump
 from kit.palette import CORAL, CREAM, ORANGE, SHADOW, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
@@ -49,8 +49,8 @@ def feast():
 
 def stall():
     planks = "".join(plump(rounded(96, 300, 6, x, BOTTOM - 60), tone(WOOD, -.05), 5, 2) for x in range(-336, 384, 96))
-    checks = at(0, 300, at(0, 0, gingham(tone(SKY, .35), 720, 40), 45), scale=(1, .5))
-    return (sunburst(TEAL, -70) + flying_vegetables() + awning() + planks + tablecloth("#f4fbff", TABLE_BACK, TABLE_FRONT, checks) + feast())
+    table = tablecloth("#f4fbff", TABLE_BACK, TABLE_FRONT, table_checks(tone(SKY, .35)))
+    return (sunburst(TEAL, -70) + flying_vegetables() + awning() + planks + table + feast())
 
 
 def logo():
