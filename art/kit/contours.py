@@ -47,7 +47,8 @@ def _squared(power):
 
 
 def _heart(a):
-    return 17 * math.sin(a) * abs(math.sin(a)) ** .9, -(13 * math.cos(a) - 4.2 * math.cos(2 * a) - 1.6 * math.cos(3 * a) - .6 * math.cos(4 * a))
+    up = 13 * math.cos(a) - 4.2 * math.cos(2 * a) - 1.6 * math.cos(3 * a) - .6 * math.cos(4 * a)
+    return 17 * math.sin(a) * abs(math.sin(a)) ** .9, -up
 
 
 ROUND = traced(lambda a: 100)

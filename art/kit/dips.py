@@ -4,9 +4,10 @@ from typing import Callable
 
 from kit.bowls import TILT
 from kit.contours import ROUND, laid, laid_points
+from kit.garnish import mint_sprig
 from kit.heaps import heap
 from kit.paint import at, edge, flat, gloss, hollow, inside, line, plump, shadow, solid
-from kit.palette import CHERRY, CHINA, CREAM, LEAF, SHADOW, TEAL, tone
+from kit.palette import CHERRY, CHINA, CREAM, SHADOW, TEAL, tone
 from kit.patterns import dot
 from kit.shapes import blob, ellipse, polygon
 
@@ -55,8 +56,7 @@ def chunks(colours):
 
 
 def mint_tip(x=0, y=0):
-    leaf = solid("M0 0C-13 -7 -10 -22 0 -28C10 -22 13 -7 0 0Z", LEAF, 1.6) + line("M0 -2V-21", tone(LEAF, .5), 1.4)
-    return at(x, y, at(0, 0, leaf, -62) + at(0, 0, leaf, 58) + at(0, 0, leaf, -4, .8))
+    return at(x, y - 5, mint_sprig(), scale=.72)
 
 
 @dataclass(frozen=True)
@@ -78,7 +78,7 @@ class Cup:
         wall = _hull([point for share, y in levels for point in laid_points(contour, RADIUS * share, _RY * share, y=y)])
         surface = laid(contour, RADIUS - 7, _RY - 5, y=6)
         cup = (self.trimmings + plump(wall, self.colour, 7, _PEN, self.marks + at(0, 5, flat(rim, SHADOW, .15)))
-               + gloss(f"M{-RADIUS * self.wall(.3) * .8} {self.height * .3 + 12}L{-RADIUS * self.wall(.65) * .76} {self.height * .65 + 10}", 4, .5)
+               + gloss("M" + "L".join(f"{-RADIUS * self.wall(down) * .78} {self.height * down + 11}" for down in (.3, .65)), 4, .5)
                + solid(rim, self.lining, 0) + edge(rim, self.colour, _PEN) + hollow(opening, tone(self.lining, -.12), 5)
                + inside(opening, plump(surface, sauce, 4, 1.2)) + gloss("M-42 1Q-36 -7 -22 -10", 3, .55) + at(0, 3, topping))
         foot = RADIUS * (.6 if self.stem else self.wall(1))

@@ -1,7 +1,8 @@
 """Cold drinks, about 140 wide and 290 high. The origin is the middle of the foot, where it meets the table."""
+from kit.garnish import lemon_slice, mint_sprig
 from kit.paint import at, edge, faded, flat, gloss, graded, inside, line, plump, shadow, solid
 from kit.palette import CHERRY, CORAL, CREAM, GLASS, INK, LEAF, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
-from kit.patterns import dot, face, little_heart, mirrored, petal, segments, sprinkles, stripes
+from kit.patterns import face, little_heart, mirrored, petal, sprinkles, stripes
 from kit.shapes import circle, ellipse, rounded
 
 _GLASS_LINE = "#5f9fb3"
@@ -22,7 +23,14 @@ def _bubbles(*places):
 
 
 def _citrus_wheel(colour, radius):
-    return solid(circle(radius), colour, 2.2) + dot(radius * .86, CREAM) + segments(colour, CREAM, radius * .76, 8)
+    return at(0, 0, lemon_slice(colour), scale=radius / 32)
+
+
+def melon_wedge():
+    """64 across, with its point up."""
+    pips = "".join(at(x, y, petal(3.5, INK)) for x, y in ((-9, 4), (9, 4), (0, -12)))
+    return (solid("M0 -36L32 24Q0 42 -32 24Z", LEAF, 2) + flat("M0 -36L28 18Q0 34 -28 18Z", CREAM)
+            + solid("M0 -36L26 14Q0 29 -26 14Z", "#ff5468", 0, pips))
 
 
 def _glass(outline, mouth, level, colours, afloat="", straw=""):
@@ -31,7 +39,8 @@ def _glass(outline, mouth, level, colours, afloat="", straw=""):
     rim, surface = ellipse(mouth_rx, mouth_rx * .28, 0, mouth_y), ellipse(level_rx, level_rx * .26, 0, level_y)
     drink = graded(f"M-80 {level_y}H80V16H-80Z", colours) + flat(surface, tone(colours[0], .35)) + line(surface, WHITE, 1.5, .6)
     shading = graded(outline, ("#ffffff55", "#ffffff00", "#ffffff00", "#6b3a1230"), across=True)
-    return (flat(outline, GLASS, .75) + flat(rim, tone(GLASS, .5)) + inside(outline, drink + afloat + shading + line(outline, GLASS, 10, .8))
+    return (flat(outline, GLASS, .75) + flat(rim, tone(GLASS, .5))
+            + inside(outline, drink + afloat + shading + line(outline, GLASS, 10, .8))
             + line(outline, _GLASS_LINE, 2.6) + line(rim, _GLASS_LINE, 2.6) + straw
             + line(f"M{-mouth_rx + 3} {mouth_y + 1}A{mouth_rx - 2} {mouth_rx * .28} 0 0 0 {mouth_rx - 3} {mouth_y + 1}", WHITE, 2.4, .85))
 
@@ -53,7 +62,8 @@ def _standing(body, half_width=48):
 def orange_juice():
     tumbler = "M-54 -190A54 15 0 0 1 54 -190L42 -2C40 15 -40 15 -42 -2Z"
     afloat = _ice((-18, -132, 18), (18, -112, -14), (-8, -88, 40)) + _bubbles((20, -60), (-20, -44), (4, -30), (26, -80), (-4, -58))
-    return _standing(_glass(tumbler, (54, -190), (52, -164), ("#ffc233", ORANGE, "#ff7a1f"), afloat, _straw("M-6 -164L-22 -246L-52 -264", TEAL))
+    return _standing(_glass(tumbler, (54, -190), (52, -164), ("#ffc233", ORANGE, "#ff7a1f"), afloat,
+                            _straw("M-6 -164L-22 -246L-52 -264", TEAL))
                      + gloss("M-39 -146L-32 -34", 6) + at(40, -192, _citrus_wheel(ORANGE, 30)))
 
 
@@ -62,7 +72,8 @@ def strawberry_shake():
     ripples = line("M-50 -138Q0 -112 50 -146M-40 -98Q0 -76 40 -108M-30 -62Q0 -46 30 -72", "#f0508a", 7, .55)
     cream = "".join(plump(coil, CREAM, 5, 2) for coil in (ellipse(53, 21, 0, -186), ellipse(41, 18, 0, -205), ellipse(26, 15, 0, -223)))
     scattered = inside(ellipse(44, 27, 0, -198), at(0, -198, sprinkles((CORAL, SKY, SUNSHINE, LEAF), 110, 3)))
-    cherry = line("M0 -250Q2 -268 14 -274", "#4d8a2a", 3) + plump(circle(14, 0, -243), CHERRY, 4, 2) + gloss("M-7 -245Q-6 -250 -2 -251", 3, .9)
+    cherry = (line("M0 -250Q2 -268 14 -274", "#4d8a2a", 3) + plump(circle(14, 0, -243), CHERRY, 4, 2)
+              + gloss("M-7 -245Q-6 -250 -2 -251", 3, .9))
     return _standing(_stem(40) + _glass(tulip, (55, -176), (54, -172), ("#ffb7d0", PINK, "#f76fa3"), ripples)
                      + _straw("M24 -200L50 -266", VIOLET) + cream + scattered + cherry + gloss("M-41 -150Q-27 -122 -22 -76", 5), 38)
 
@@ -70,22 +81,22 @@ def strawberry_shake():
 def lemonade():
     jar = "M-40 -172A40 11 0 0 1 40 -172V-152Q53 -144 53 -124V-8C53 17 -53 17 -53 -8V-124Q-53 -144 -40 -152Z"
     handle = "M48 -122C88 -128 88 -40 48 -44"
-    mint = at(0, 0, solid("M0 0C-16 -10 -12 -30 0 -38C12 -30 16 -10 0 0Z", LEAF, 2) + line("M0 -3V-28", tone(LEAF, .5), 1.6), 28)
-    afloat = (faded(.9, at(-14, -44, _citrus_wheel(SUNSHINE, 27)) + at(22, -82, _citrus_wheel(LEAF, 21))) + _ice((-20, -104, 20), (26, -30, -12))
+    afloat = (faded(.9, at(-14, -44, _citrus_wheel(SUNSHINE, 27)) + at(22, -82, _citrus_wheel(LEAF, 21)))
+              + _ice((-20, -104, 20), (26, -30, -12))
               + _bubbles((10, -116), (34, -112), (-36, -76), (8, -12)))
     return _standing(at(-8, 0, line(handle, _GLASS_LINE, 15) + line(handle, GLASS, 10)
-                        + _glass(jar, (40, -172), (52, -134), ("#fff59a", "#f8e655", "#e8dc3c"), afloat, _straw("M-2 -134L-14 -232L-44 -246", CORAL))
+                        + _glass(jar, (40, -172), (52, -134), ("#fff59a", "#f8e655", "#e8dc3c"), afloat,
+                                 _straw("M-2 -134L-14 -232L-44 -246", CORAL))
                         + line("M-41 -162Q0 -144 41 -162M-41 -153Q0 -135 41 -153", _GLASS_LINE, 2.2, .8) + gloss("M-40 -118V-28", 6)
-                        + at(20, -166, mint + at(0, 0, mint, 48, .8))))
+                        + at(24, -176, mint_sprig(), 24, .95)))
 
 
 def watermelon_cooler():
     goblet = "M-52 -184A52 14 0 0 1 52 -184C70 -130 54 -66 0 -66S-70 -130 -52 -184Z"
     pips = "".join(at(x, y, petal(5.5, INK), x) for x, y in ((-26, -124), (2, -132), (28, -122), (-12, -100), (16, -98)))
-    wedge = (solid("M0 18L-28 -26Q0 -46 28 -26Z", LEAF, 2.2) + flat("M0 18L-24 -20Q0 -37 24 -20Z", CREAM) + flat("M0 18L-22 -17Q0 -32 22 -17Z", "#ff4f66")
-             + at(-7, -13, petal(3.5, INK)) + at(7, -13, petal(3.5, INK)) + at(0, -1, petal(3.5, INK)))
-    return _standing(_stem(72) + _glass(goblet, (52, -184), (56, -160), ("#ff7c86", "#f5364f", "#d81e45"), pips, at(-26, -232, _parasol(SKY), -16))
-                     + gloss("M-45 -142Q-44 -108 -28 -90", 6) + at(38, -188, wedge, 22), 38)
+    return _standing(_stem(72) + _glass(goblet, (52, -184), (56, -160), ("#ff7c86", "#f5364f", "#d81e45"), pips,
+                                        at(-26, -232, _parasol(SKY), -16))
+                     + gloss("M-45 -142Q-44 -108 -28 -90", 6) + at(40, -196, melon_wedge(), 202, .82), 38)
 
 
 def chocolate_milk():

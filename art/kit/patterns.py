@@ -2,7 +2,7 @@
 import math
 import random
 
-from kit.paint import at, flat, line
+from kit.paint import at, flat, line, solid
 from kit.palette import INK, PINK, SUNSHINE, WHITE, tone
 from kit.shapes import circle, curve, ellipse, heart, star
 
@@ -19,6 +19,12 @@ def little_heart(size, colour=WHITE):
 
 def little_star(size, colour=SUNSHINE):
     return flat(star(size, size * .5), colour) + line(star(size, size * .5), colour, size * .25)
+
+
+def cut_star(size, colour):
+    """A star with a body of its own and soft points."""
+    outline = star(size, size * .52)
+    return line(outline, tone(colour, -.42), 7.5) + line(outline, colour, 4) + solid(outline, colour, 0)
 
 
 def petal(size, colour=WHITE):
@@ -56,7 +62,8 @@ def all_over(motifs, step):
     """A motif, or a list of them in turn, in staggered rows."""
     motifs = [motifs] if isinstance(motifs, str) else motifs
     span = range(-round(_REACH / step), round(_REACH / step) + 1)
-    return "".join(at((column + row % 2 / 2) * step, row * step * .87, motifs[(column + row) % len(motifs)]) for row in span for column in span)
+    return "".join(at((column + row % 2 / 2) * step, row * step * .87, motifs[(column + row) % len(motifs)]) for row in span
+                   for column in span)
 
 
 def stripes(colours, width, step, opacity=1, turn=0):
@@ -69,12 +76,14 @@ def gingham(colour, width, turn=0):
 
 
 def tartan(colour, thread, turn=0):
-    return "".join(stripes([colour], 20, 48, .45, way) + at(0, 0, at(24, 0, stripes([thread], 3, 48, .85)), way) for way in (turn, turn + 90))
+    return "".join(stripes([colour], 20, 48, .45, way) + at(0, 0, at(24, 0, stripes([thread], 3, 48, .85)), way)
+                   for way in (turn, turn + 90))
 
 
 def chequers(colour, width, turn=0):
     span = range(-round(_REACH / width), round(_REACH / width))
-    return at(0, 0, flat("".join(f"M{i * width} {j * width}h{width}v{width}h{-width}Z" for i in span for j in span if (i + j) % 2), colour), turn)
+    return at(0, 0, flat("".join(f"M{i * width} {j * width}h{width}v{width}h{-width}Z" for i in span for j in span if (i + j) % 2),
+                         colour), turn)
 
 
 def rings(colours, outer, width):
@@ -88,7 +97,8 @@ def fish_scales(colour, ground, size):
 def sprinkles(colours, count, seed, size=5):
     dice = random.Random(seed)
     places = ((112 * math.sqrt((i + .5) / count), i * 2.4) for i in range(count))
-    return "".join(at(r * math.cos(a), r * math.sin(a), line(f"M{-size / 2} 0h{size}", dice.choice(colours), size * .6), dice.uniform(0, 180))
+    return "".join(at(r * math.cos(a), r * math.sin(a), line(f"M{-size / 2} 0h{size}", dice.choice(colours), size * .6),
+                      dice.uniform(0, 180))
                    for r, a in places)
 
 
@@ -100,7 +110,8 @@ def wood_grain(colour, seed=1):
 
 def leaf_veins(colour):
     ribs = "".join(f"M{x} 0q8 {side * 40} 34 {side * 104}" for x in range(-124, 100, 17) for side in (-1, 1))
-    return line(ribs, tone(colour, -.3), 1.7, .7) + line("M-104 0H104", tone(colour, -.25), 7, .5) + line("M-104 -1H104", tone(colour, .55), 4.5)
+    return (line(ribs, tone(colour, -.3), 1.7, .7) + line("M-104 0H104", tone(colour, -.25), 7, .5)
+            + line("M-104 -1H104", tone(colour, .55), 4.5))
 
 
 def segments(flesh, pith, radius, count=9):

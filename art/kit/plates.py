@@ -36,7 +36,8 @@ class Plate:
     def _well(self, rx, ry, pen):
         well = laid(self.well_contour or ROUND, rx * self.well_share, ry * self.well_share * .97, y=ry * .02)
         return (at(0, pen * .8, line(well, WHITE, pen, .6)) + graded(well, (tone(self.well_colour, -.04), tone(self.well_colour, .25)))
-                + inside(well, painted(self.well_marks, rx, ry)) + inner_rim(well, tone(self.well_colour, -.5), ry * .03, ry * .09, ry * .04, .36)
+                + inside(well, painted(self.well_marks, rx, ry))
+                + inner_rim(well, tone(self.well_colour, -.5), ry * .03, ry * .09, ry * .04, .36)
                 + line(well, tone(self.colour, -.3), pen * .6, .7))
 
 

@@ -62,9 +62,11 @@ def _handles(colour, path):
 
 
 def pink_cat():
-    ears = mirrored(plump("M96 72Q122 14 162 -6Q184 26 170 66Q136 84 96 72Z", PINK, 6, 3) + flat("M120 62Q134 30 157 15Q167 38 160 58Z", CREAM))
+    ears = mirrored(plump("M96 72Q122 14 162 -6Q184 26 170 66Q136 84 96 72Z", PINK, 6, 3)
+                    + flat("M120 62Q134 30 157 15Q167 38 160 58Z", CREAM))
     whiskers = mirrored(line("M96 116L140 104M96 128L132 130", INK, 3))
-    marks = flat(ellipse(46, 32, 0, 140), CREAM) + line("M0 70V94M-22 70V88M22 70V88", tone(PINK, -.18), 9) + at(0, 122, face(112, "#f0508a"))
+    marks = (flat(ellipse(46, 32, 0, 140), CREAM) + line("M0 70V94M-22 70V88M22 70V88", tone(PINK, -.18), 9)
+             + at(0, 122, face(112, "#f0508a")))
     return PaintedBowl(PINK, marks + flat("M-9 120H9L0 131Z", CORAL) + whiskers, before=ears)
 
 
@@ -103,7 +105,8 @@ def blue_waves():
 def panda():
     patches = mirrored(at(52, 112, flat(ellipse(25, 31), IRON), -32) + flat(circle(11, 49, 108), WHITE) + flat(circle(6.5, 48, 108), INK)
                        + flat(ellipse(17, 10, 96, 130), PINK, .8) + line("M0 138Q4 156 19 148", IRON, 4))
-    return PaintedBowl(CHINA, patches + flat(ellipse(14, 9, 0, 132), IRON), "#d6f0c4", before=mirrored(plump(circle(35, 150, 40), IRON, 6, 3)))
+    return PaintedBowl(CHINA, patches + flat(ellipse(14, 9, 0, 132), IRON), "#d6f0c4",
+                       before=mirrored(plump(circle(35, 150, 40), IRON, 6, 3)))
 
 
 def red_lanterns():
@@ -119,7 +122,8 @@ def lotus():
 
 
 def copper_kadai():
-    dents = "".join(_row(flat(ellipse(11, 8), tone(COPPER, -.15)) + flat(ellipse(9, 6, 1, 2), tone(COPPER, .35)), 11 + row % 2, .14 + row * .115)
+    dents = "".join(_row(flat(ellipse(11, 8), tone(COPPER, -.15)) + flat(ellipse(9, 6, 1, 2), tone(COPPER, .35)), 11 + row % 2,
+                         .14 + row * .115)
                     for row in range(5))
     return PaintedBowl(COPPER, dents, "#e4eaf0", _handles(SUNSHINE, "M170 -22C218 -78 252 -4 184 20"))
 
@@ -149,6 +153,7 @@ picture("R1bowl_shadow.png", (490, 330), lambda: _for_cheese_roll(_shadow()))
 layers("R3_use_bowl_down_{}.png", (490, 350), lambda bowl: _for_manchurian(_shadow() + bowl.back()), MANCHURIAN)
 layers("R3_use_bowl_up_{}.png", (490, 350), lambda bowl: _for_manchurian(bowl.front()), MANCHURIAN)
 
-for name, designs, button_name in (("R1_panelplate_{}.png", CHEESE_ROLL, "R1_mainbtn2.png"), ("R3_panelbowl_{}.png", MANCHURIAN, "R3_mainbtn5.png")):
+for name, designs, button_name in (("R1_panelplate_{}.png", CHEESE_ROLL, "R1_mainbtn2.png"),
+                                   ("R3_panelbowl_{}.png", MANCHURIAN, "R3_mainbtn5.png")):
     thumbnails(name, lambda bowl: at(0, -14, bowl.whole(), scale=.24), designs, ORANGE)
     button(button_name, lambda bowl: at(0, -11, bowl.whole(), scale=.22), designs[2], ORANGE)

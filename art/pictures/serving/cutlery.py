@@ -1,8 +1,8 @@
 """The kabab's spoon and fork, and the manchurian's chopsticks. A piece lies along x with its handle to the right."""
 from kit.paint import at, flat, gloss, hollow, lifted, line, plump, solid
 from kit.palette import CHERRY, CHINA, CORAL, INK, IRON, LEAF, NAVY, ORANGE, PINK, SKY, STEEL, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
-from kit.patterns import around, dot, face, little_star, mirrored, stripes
-from kit.shapes import circle, ellipse, heart, rounded, star
+from kit.patterns import around, cut_star, dot, face, little_star, mirrored, stripes
+from kit.shapes import circle, ellipse, heart, rounded
 from pictures.serving.choices import button, layers, thumbnails
 
 GOLD, FUR = "#f5bd3a", "#c98a4e"
@@ -54,7 +54,8 @@ def spotted_steel():
 
 
 def carved_wood():
-    return _setting(WOOD, _grip(WOOD, _along(line("M-4 -14L4 0L-4 14", tone(WOOD, -.35), 2.4), 40, 100, 14)) + flat(circle(4.5, 114), tone(WOOD, -.5)))
+    return _setting(WOOD, _grip(WOOD, _along(line("M-4 -14L4 0L-4 14", tone(WOOD, -.35), 2.4), 40, 100, 14))
+                    + flat(circle(4.5, 114), tone(WOOD, -.5)))
 
 
 def teddy_bears():
@@ -73,7 +74,8 @@ def flower_stems():
 
 def carrots():
     tops = "".join(at(96, 0, solid(ellipse(22, 7, 22), LEAF, 2), turn) for turn in (-30, 30, 0))
-    root = plump("M-34 -5L88 -18C110 -18 110 18 88 18L-34 5Z", ORANGE, 4, 2.2, _along(line("M0 -18V-4M13 18V5", tone(ORANGE, -.3), 2), 0, 90, 27))
+    root = plump("M-34 -5L88 -18C110 -18 110 18 88 18L-34 5Z", ORANGE, 4, 2.2,
+                 _along(line("M0 -18V-4M13 18V5", tone(ORANGE, -.3), 2), 0, 90, 27))
     return _setting(STEEL, tops + root)
 
 
@@ -100,7 +102,7 @@ def candy_stripes():
 
 
 def magic_wands():
-    return _pair(NAVY, _along(dot(2), -60, 100, 16), line(star(21, 11), tone(SUNSHINE, -.48), 7) + line(star(21, 11), SUNSHINE, 3) + solid(star(21, 11), SUNSHINE, 0))
+    return _pair(NAVY, _along(dot(2), -60, 100, 16), cut_star(21, SUNSHINE))
 
 
 def rabbits():

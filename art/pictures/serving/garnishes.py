@@ -1,29 +1,30 @@
 """The garnish round the kababs, and the side salad of the manchurian."""
 import math
 
+from kit.drinks import melon_wedge
 from kit.garnish import (cashew, cherry_tomato, coriander_sprig, cucumber_slice, lemon_slice, lemon_wedge, lettuce, mint_sprig, onion_ring,
                          tomato_slice)
 from kit.heaps import heap
 from kit.paint import at, flat, gloss, lifted, line, plump, solid
-from kit.palette import CREAM, INK, LEAF, ORANGE, tone
-from kit.patterns import around, dot, petal
-from kit.shapes import circle, ellipse, star
+from kit.palette import LEAF, ORANGE, SUNSHINE, tone
+from kit.patterns import around, cut_star, dot, face, mirrored, petal
+from kit.shapes import circle, ellipse
 from kit.vegetables import pile
 from pictures.serving.choices import button, layers, thumbnails
 
-LIME, MELON = "#8fd23f", "#ff5468"
+LIME = "#8fd23f"
 
 # Degrees clockwise from the front of the plate. The garnish is drawn last, so it keeps clear of the dip and of the far kababs.
 RIM_PLACES = (-132, -110, -88, 128, 78, 60, 44, 29, 14, -1, -16, -31)
 
 
 def _carrot_flower():
-    return around(solid(circle(12), ORANGE, 1.8), 5, 16) + dot(18, ORANGE) + around(petal(6, tone(ORANGE, .5)), 5, 13) + dot(4, tone(ORANGE, .6))
+    return (around(solid(circle(12), ORANGE, 1.8), 5, 16) + dot(18, ORANGE) + around(petal(6, tone(ORANGE, .5)), 5, 13)
+            + dot(4, tone(ORANGE, .6)))
 
 
 def _cheese_star():
-    return line(star(29, 15), "#c98f12", 8) + line(star(29, 15), "#ffd84a", 4.5) + solid(star(29, 15), "#ffd84a", 0, flat(
-        circle(4, -6, -3) + circle(3, 7, 6) + circle(2.4, 2, -14), "#eab02a"))
+    return cut_star(29, "#ffd84a") + flat(circle(4, -6, -3) + circle(3, 7, 6) + circle(2.4, 2, -14), "#eab02a")
 
 
 def _pomegranate_seeds():
@@ -33,11 +34,6 @@ def _pomegranate_seeds():
 
 def _radish():
     return solid(circle(24), "#e8386d", 2) + dot(20, "#fff8fa") + around(line("M0 0V-11", "#f8c4d4", 1.6), 10, 4)
-
-
-def _melon_wedge():
-    pips = "".join(at(x, y, petal(3.5, INK)) for x, y in ((-9, 4), (9, 4), (0, -12)))
-    return solid("M0 -36L32 24Q0 42 -32 24Z", LEAF, 2) + flat("M0 -36L28 18Q0 34 -28 18Z", CREAM) + solid("M0 -36L26 14Q0 29 -26 14Z", MELON, 0, pips)
 
 
 def _grape():
@@ -108,17 +104,17 @@ def coleslaw():
 
 
 def cucumber_caterpillar():
-    head = (line("M-8 -22L-15 -42M8 -22L15 -42", tone(LEAF, -.4), 3) + solid(circle(5, -15, -42) + circle(5, 15, -42), ORANGE, 1.4)
-            + plump(circle(28), "#ee3f2c", 5, 2) + at(0, 0, "".join(flat(circle(8, x, -5), CREAM) + flat(circle(4, x, -4), INK) for x in (-10, 10)))
-            + line("M-9 10Q0 19 9 10", INK, 2.6))
+    feelers = mirrored(line("M8 -22L15 -42", tone(LEAF, -.4), 3) + solid(circle(6, 15, -42), "#ee3f2c", 1.4))
+    head = feelers + plump(circle(28), SUNSHINE, 5, 2) + at(0, 2, face(27))
     body = ((-66, 14), (-46, 2), (-24, 2), (-4, 14), (18, 20), (40, 14))
     return (_bed("#5cb540") + _lying(*((x, y, at(0, 0, cucumber_slice(), scale=.88)) for x, y in body)) + lifted(at(58, -8, head), 2.5))
 
 
 def fruit_salad():
     grapes = heap([_grape()], 24, 10, 18, 9, seed=5)
-    return _lying((-52, 2, lemon_slice(ORANGE)), (52, 4, lemon_slice(LIME))) + lifted(
-        at(-18, -14, _melon_wedge(), -14) + at(22, -12, _melon_wedge(), 16), 2.5) + lifted(at(-24, 28, grapes), 2.5) + _lying((36, 30, lemon_wedge(ORANGE)))
+    melon = at(-18, -14, melon_wedge(), -14) + at(22, -12, melon_wedge(), 16)
+    return (_lying((-52, 2, lemon_slice(ORANGE)), (52, 4, lemon_slice(LIME))) + lifted(melon, 2.5) + lifted(at(-24, 28, grapes), 2.5)
+            + _lying((36, 30, lemon_wedge(ORANGE))))
 
 
 def flower_salad():

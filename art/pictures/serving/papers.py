@@ -28,12 +28,14 @@ def lace_doily():
 
 
 def rainbow_braid():
-    return Mat(CORAL, ROUND, rings(RAINBOW + (PINK, CREAM), 100, 11) + "".join(stitches(circle(r), "#ffffff90", 1.4) for r in range(95, 30, -11)))
+    return Mat(CORAL, ROUND, rings(RAINBOW + (PINK, CREAM), 100, 11)
+               + "".join(stitches(circle(r), "#ffffff90", 1.4) for r in range(95, 30, -11)))
 
 
 def sunflower():
     return Mat(SUNSHINE, scalloped(14, 24), around(line("M0 -16V16", "#d98a12", 1.4), 14, 62, .5) + around(petal(17, "#ffa51f"), 14, 66)
-               + dot(52, "#8a5228") + around(dot(3, "#d09a55"), 18, 43) + around(dot(3, "#d09a55"), 12, 28) + around(dot(3, "#d09a55"), 6, 13))
+               + dot(52, "#8a5228") + around(dot(3, "#d09a55"), 18, 43) + around(dot(3, "#d09a55"), 12, 28)
+               + around(dot(3, "#d09a55"), 6, 13))
 
 
 def starry_night():
@@ -54,8 +56,10 @@ def orange_slice():
 
 
 def betel_leaf():
-    veins = "".join(f"M{x} 0q6 {side * reach * .6} 30 {side * reach}" for x, reach in ((-56, 72), (-26, 62), (4, 42), (34, 20)) for side in (-1, 1))
-    return Mat("#4fb548", turned(HEART, -90, .92), line(veins + "M-60 0H84", "#c4ee9a", 3.5), trimmings=line("M-50 0Q-84 -2 -98 16", "#3f8f35", 8))
+    veins = "".join(f"M{x} 0q6 {side * reach * .6} 30 {side * reach}" for x, reach in ((-56, 72), (-26, 62), (4, 42), (34, 20))
+                    for side in (-1, 1))
+    return Mat("#4fb548", turned(HEART, -90, .92), line(veins + "M-60 0H84", "#c4ee9a", 3.5),
+               trimmings=line("M-50 0Q-84 -2 -98 16", "#3f8f35", 8))
 
 
 def spotted_kerchief():
@@ -63,7 +67,8 @@ def spotted_kerchief():
 
 
 def gold_star():
-    return Mat(SUNSHINE, pointed(6, 32), flat(laid(pointed(6, 32), 80), tone(SUNSHINE, .5)) + stitches(laid(pointed(6, 32), 89), CORAL, 2.4))
+    rays = pointed(5, 36)
+    return Mat(SUNSHINE, rays, flat(laid(rays, 80), tone(SUNSHINE, .5)) + stitches(laid(rays, 89), CORAL, 2.4))
 
 
 def peacock_fan():
@@ -83,7 +88,8 @@ def festival_red():
 
 
 def cherry_blossom():
-    return Mat("#ffd3e2", scalloped(14, 10), all_over([daisy(12, WHITE, CORAL, 5), petal(4, PINK), daisy(10, "#f76fa3", WHITE, 5)], 27), PINK)
+    return Mat("#ffd3e2", scalloped(14, 10), all_over([daisy(12, WHITE, CORAL, 5), petal(4, PINK), daisy(10, "#f76fa3", WHITE, 5)], 27),
+               PINK)
 
 
 def ocean_waves():
@@ -146,7 +152,8 @@ layers("R3_usecloth_{}.png", (790, 420), lambda mat: at(10, 8, mat.draw(330, 165
 layers("R3_usepaper_{}.png", (296, 200), _napkin, CLOTHS)
 layers("R4_usepaper_{}.png", (270, 160), lambda mat: at(5, 0, mat.draw(120, 66)), LOLLIPOP_COASTERS)
 
-for name, designs, button_name in (("R1_panelbowl_{}.png", MATS, "R1_mainbtn1.png"), ("R2_panelpaper_{}.png", KABAB_COASTERS, "R2_mainbtn1.png"),
+for name, designs, button_name in (("R1_panelbowl_{}.png", MATS, "R1_mainbtn1.png"),
+                                   ("R2_panelpaper_{}.png", KABAB_COASTERS, "R2_mainbtn1.png"),
                                    ("R3_panelpaper_{}.png", CLOTHS, "R3_mainbtn3.png"),
                                    ("R4_panelpaper_{}.png", LOLLIPOP_COASTERS, "R4_mainbtn1.png")):
     thumbnails(name, lambda mat: mat.draw(47, 44), designs, VIOLET)

@@ -1,5 +1,7 @@
 """The plates of the kabab, the manchurian and the lollipop."""
-from kit.contours import CUSHION, OBLONG, ROUND, laid, pointed, scalloped, sided, wavy
+import math
+
+from kit.contours import CUSHION, OBLONG, ROUND, laid, pointed, scalloped, sided, traced, wavy
 from kit.paint import at, flat, line, solid
 from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, IRON, LEAF, NAVY, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
 from kit.patterns import (all_over, around, daisy, dot, leaf_veins, little_heart, little_star, mirrored, petal, rings, sprig, sprinkles,
@@ -13,7 +15,8 @@ PEN = 1.3  # of trimmings, which are enlarged with the plate
 
 
 def _eye(x, y, size):
-    return at(x, y, flat(ellipse(size * .72, size), WHITE) + flat(ellipse(size * .45, size * .64), INK) + flat(circle(size * .2, -1, -size * .25), WHITE))
+    return at(x, y, flat(ellipse(size * .72, size), WHITE) + flat(ellipse(size * .45, size * .64), INK)
+              + flat(circle(size * .2, -1, -size * .25), WHITE))
 
 
 def cornflower_china():
@@ -38,7 +41,8 @@ def pink_flower():
 
 def wooden_board():
     grip = solid(rounded(44, 34, 16, 94), WOOD, PEN) + solid(ellipse(4, 7, 107), tone(WOOD, -.45), 0)
-    return Plate(WOOD, [(x * .97, y * .96) for x, y in CUSHION], wood_grain(WOOD), tone(WOOD, .4), CUSHION, .82, wood_grain(tone(WOOD, .3), 2), grip)
+    return Plate(WOOD, [(x * .97, y * .96) for x, y in CUSHION], wood_grain(WOOD), tone(WOOD, .4), CUSHION, .82,
+                 wood_grain(tone(WOOD, .3), 2), grip)
 
 
 def blue_fish():
@@ -63,13 +67,14 @@ def blazing_sun():
 
 
 def lily_pad():
-    notched = [(x, y) if not (y > 0 and 36 < x < 62) else (x * (.72 + abs(x - 49) / 46), y * (.72 + abs(x - 49) / 46)) for x, y in wavy(9, 3)]
+    notched = traced(lambda angle: min(98.5 + 1.5 * math.cos(9 * angle), 72 + 190 * abs(angle - 2.63)))
     lily = around(solid("M0 -12Q8 0 0 10Q-8 0 0 -12Z", "#ffb7d0", .8), 8, 11) + dot(5, SUNSHINE)
     return Plate("#5cbf55", notched, around(line("M0 0V-92", "#b5e88f", 1.6), 14, 0) + at(-56, 50, lily, scale=(1, 1.3)), well_share=0)
 
 
 def willow_china():
-    return Plate(NAVY, scalloped(24, 5), around(rings((WHITE, NAVY, WHITE, NAVY), 10, 2.4), 28, 80), well_marks=around(sprig(6, SKY), 16, 62))
+    return Plate(NAVY, scalloped(24, 5), around(rings((WHITE, NAVY, WHITE, NAVY), 10, 2.4), 28, 80),
+                 well_marks=around(sprig(6, SKY), 16, 62))
 
 
 def violet_petals():
@@ -84,14 +89,16 @@ def sprinkled_icing():
 def teddy_bear():
     ears = mirrored(solid(ellipse(24, 36, 68, -82), FUR, PEN) + flat(ellipse(14, 22, 69, -86), "#ffd9b0"))
     features = mirrored(flat(ellipse(5, 9, 28, -16), INK) + flat(ellipse(9, 8, 50, 12), PINK, .7) + line("M0 10Q2 32 15 24", INK, 2.2))
-    paw = flat(ellipse(4.4, 3.6, 0, 2) + circle(1.7, -5, -2.6) + circle(1.8, -1.8, -5) + circle(1.8, 1.8, -5) + circle(1.7, 5, -2.6), "#ffe9cc")
+    paw = flat(ellipse(4.4, 3.6, 0, 2) + circle(1.7, -5, -2.6) + circle(1.8, -1.8, -5) + circle(1.8, 1.8, -5) + circle(1.7, 5, -2.6),
+               "#ffe9cc")
     return Plate(FUR, rim_marks=around(paw, 20, 88), well_colour="#ffe9cc", well_share=.78,
                  well_marks=features + flat(ellipse(9, 8, 0, 8), INK), trimmings=ears)
 
 
 def watermelon():
     rind = around(flat(ellipse(4, 12), "#2c8a3c"), 26, 97) + dot(87, "#eefad2")
-    return Plate(LEAF, rim_marks=rind, well_colour="#ff6b78", well_share=.81, well_marks=around(petal(5, INK), 14, 66) + around(petal(5, INK), 7, 36))
+    return Plate(LEAF, rim_marks=rind, well_colour="#ff6b78", well_share=.81,
+                 well_marks=around(petal(5, INK), 14, 66) + around(petal(5, INK), 7, 36))
 
 
 def rainbow_rim():
@@ -123,5 +130,6 @@ layers("R3_usesmall_Plate_{}.png", (280, 160), lambda plate: plate.draw(128, 60)
 layers("R4_useplate_{}.png", (620, 300), lambda plate: at(0, -4, plate.draw(254, 112)), LOLLIPOP)
 
 for recipe, designs, category in ((2, KABAB, 2), (3, MANCHURIAN, 2), (4, LOLLIPOP, 3)):
-    thumbnails(f"R{recipe}_panelplate_{{}}.png", lambda plate: at(0, -1, plate.draw(92, 80), scale=.46 if plate.trimmings else .53), designs, TEAL)
+    thumbnails(f"R{recipe}_panelplate_{{}}.png", lambda plate: at(0, -1, plate.draw(92, 80), scale=.46 if plate.trimmings else .53),
+               designs, TEAL)
     button(f"R{recipe}_mainbtn{category}.png", lambda plate: at(0, -2, plate.draw(86, 62), scale=.5), designs[0], TEAL)

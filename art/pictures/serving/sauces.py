@@ -1,6 +1,6 @@
 """The dips of the cheese roll, the kabab and the lollipop."""
 from kit.contours import CUSHION, HEART, pointed, scalloped, sided
-from kit.dips import BELLIED, FLARED, STRAIGHT, Cup, chunks, flutes, ketchup, mint_chutney, mint_tip, round_wall, specks, spiral, swirl
+from kit.dips import BELLIED, FLARED, STRAIGHT, Cup, chunks, ketchup, mint_chutney, mint_tip, round_wall, specks, spiral, swirl
 from kit.paint import at, flat, line, plump, solid
 from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, SKY, STEEL, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
 from kit.patterns import daisy, dot, face, gingham, little_heart, little_star, mirrored, petal, stripes
@@ -92,7 +92,8 @@ def guacamole_frog():
 
 
 def pink_sauce_heart():
-    return Cup(CORAL, HEART, STRAIGHT, 38, at(0, 30, gingham(WHITE, 10)), lining=WHITE).holding("#ffb9a0", at(0, 0, swirl("#ffb9a0"), scale=.75))
+    cup = Cup(CORAL, HEART, STRAIGHT, 38, at(0, 30, gingham(WHITE, 10)), lining=WHITE)
+    return cup.holding("#ffb9a0", at(0, 0, swirl("#ffb9a0"), scale=.75))
 
 
 def honey_mustard_hive():
