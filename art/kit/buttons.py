@@ -13,9 +13,11 @@ def sweet(width, height, colour, face="", corner=None):
     width, height = width - 10, height - 10
     corner = corner or height / 2
     top = rounded(width - 2 * rim, height - 2 * rim, corner - rim)
-    sheen = graded(rounded(width - 2 * rim - height * .2, height * .42, height * .21, 0, rim + 3 - height * .29), ("#ffffff88", "#ffffff0c"))
+    sheen = graded(rounded(width - 2 * rim - height * .2, height * .42, height * .21, 0, rim + 3 - height * .29),
+                   ("#ffffff88", "#ffffff0c"))
     return at(-1, -2, lifted(plump(rounded(width, height, corner), RIM, 3, 2.2), 2.6, .4)
-              + graded(top, (tone(colour, .18), colour, tone(colour, -.08))) + inner_rim(top, tone(colour, -.35), 0, -height * .07, 1.5, .55)
+              + graded(top, (tone(colour, .18), colour, tone(colour, -.08)))
+              + inner_rim(top, tone(colour, -.35), 0, -height * .07, 1.5, .55)
               + inside(top, sheen) + edge(top, colour, 2) + face)
 
 

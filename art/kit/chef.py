@@ -13,7 +13,8 @@ def jacket():
     apron = "M-44 -92Q0 -84 44 -92L52 -56Q66 -48 82 -48V20H-82V-48Q-66 -48 -52 -56Z"
     straps = line("M-38 -90L-46 -140M38 -90L46 -140", TEAL, 13)
     buttons = solid(circle(6, -35, -79) + circle(6, 35, -79), SUNSHINE, 1.6)
-    knot = solid("M0 -118Q-26 -112 -30 -88Q-8 -92 0 -118Q8 -92 30 -88Q26 -112 0 -118Z", CHERRY, 2.4) + solid(circle(9, 0, -116), CHERRY, 2.4)
+    knot = (solid("M0 -118Q-26 -112 -30 -88Q-8 -92 0 -118Q8 -92 30 -88Q26 -112 0 -118Z", CHERRY, 2.4)
+            + solid(circle(9, 0, -116), CHERRY, 2.4))
     return (plump("M-76 14C-84 -60 -82 -142 -30 -146H30C82 -142 84 -60 76 14Z", LINEN, 12, 3, straps + solid(apron, TEAL, 2.4) + buttons)
             + solid("M-44 -146Q0 -156 44 -146Q40 -118 0 -114Q-40 -118 -44 -146Z", CHERRY, 2.4) + knot)
 
@@ -24,7 +25,8 @@ def head():
     fringe = ("M-116 -84C-132 -160 -76 -198 0 -198S132 -160 116 -84Q100 -100 92 -130Q58 -124 30 -150Q30 -136 36 -128Q4 -130 -16 -152"
               "Q-44 -124 -92 -128Q-100 -100 -116 -84Z")
     cheeks = "".join(glowing(ellipse(31, 23, x, -46), ("#ff7f7fb0", "#ff7f7f70", "#ff7f7f00")) for x in (-70, 70))
-    freckles = flat("".join(circle(1.8, side * x, y) for side in (-1, 1) for x, y in ((62, -50), (72, -44), (77, -53))), tone(SKIN, -.38), .7)
+    freckles = flat("".join(circle(1.8, side * x, y) for side in (-1, 1) for x, y in ((62, -50), (72, -44), (77, -53))),
+                    tone(SKIN, -.38), .7)
     ears = "".join(solid(ellipse(16, 20, x, -72), SKIN) + flat(ellipse(6, 10, x * 1.04, -72), tone(SKIN, -.15)) for x in (-112, 112))
     return (ears + plump(face, SKIN, 10, 3, cheeks + freckles + at(0, 7, flat(fringe, SHADOW, .14))) + plump(fringe, HAIR, 6)
             + line("M-92 -150Q-76 -142 -56 -148M62 -148Q76 -142 92 -148", tone(HAIR, .4), 4, .6)
@@ -56,7 +58,8 @@ def hat():
 
 def pigtail():
     """Hangs to the right of its bobble."""
-    return (plump("M-6 -10C34 -36 70 0 56 40Q52 58 66 70C24 84 -4 50 -6 10Z", HAIR, 7) + line("M20 -6Q44 4 42 30M16 18Q20 46 38 60", tone(HAIR, .35), 3.5, .6)
+    return (plump("M-6 -10C34 -36 70 0 56 40Q52 58 66 70C24 84 -4 50 -6 10Z", HAIR, 7)
+            + line("M20 -6Q44 4 42 30M16 18Q20 46 38 60", tone(HAIR, .35), 3.5, .6)
             + at(4, 0, solid(rounded(17, 36, 8), SUNSHINE, 2.4), -12))
 
 
@@ -65,7 +68,8 @@ def upper_arm():
 
 
 def forearm():
-    return plump(rounded(32, 76, 16, 0, 34), SKIN, 5) + plump(rounded(43, 50, 20, 0, 6), LINEN, 6) + solid(rounded(48, 15, 7, 0, 27), TEAL, 2.4)
+    return (plump(rounded(32, 76, 16, 0, 34), SKIN, 5) + plump(rounded(43, 50, 20, 0, 6), LINEN, 6)
+            + solid(rounded(48, 15, 7, 0, 27), TEAL, 2.4))
 
 
 def palm():
@@ -79,15 +83,18 @@ def fist_and_spoon():
     """The spoon hangs straight down, its tip under the batter."""
     wood = tone(WOOD, -.05)
     ripple = flat(ellipse(27, 9, 0, 94), tone(BATTER, .3)) + line("M-27 94A27 9 0 0 0 27 94", tone(BATTER, -.25), 2.4)
-    spoon = solid("M-7 -42A7 7 0 0 1 7 -42V56Q22 68 21 94Q0 102 -21 94Q-22 68 -7 56Z", wood, 2.4, flat(ellipse(13, 24, 0, 92), tone(wood, -.15)))
-    return (at(14, 0, ripple + spoon) + plump(rounded(48, 46, 20, 12, 0), SKIN, 5) + line("M20 -8H35M20 3H36M20 13H33", tone(SKIN, -.3), 2.2)
+    spoon = solid("M-7 -42A7 7 0 0 1 7 -42V56Q22 68 21 94Q0 102 -21 94Q-22 68 -7 56Z", wood, 2.4,
+                  flat(ellipse(13, 24, 0, 92), tone(wood, -.15)))
+    return (at(14, 0, ripple + spoon) + plump(rounded(48, 46, 20, 12, 0), SKIN, 5)
+            + line("M20 -8H35M20 3H36M20 13H33", tone(SKIN, -.3), 2.2)
             + at(10, -19, solid(rounded(28, 14, 7), SKIN, 2.4), -12))
 
 
 def batter():
     swirl = "M-84 12C-70 -20 80 -22 84 10C80 34 -50 34 -48 10C-40 -6 44 -6 44 10C36 20 -10 20 -12 10"
     return (BOWL.ground_shadow() + BOWL.back()
-            + inside(BOWL.opening, solid(ellipse(114, 40, 0, 14), BATTER, 1.5) + line(swirl, tone(BATTER, -.18), 5) + at(-1, -3, gloss(swirl, 3))))
+            + inside(BOWL.opening, solid(ellipse(114, 40, 0, 14), BATTER, 1.5) + line(swirl, tone(BATTER, -.18), 5)
+                     + at(-1, -3, gloss(swirl, 3))))
 
 
 def _flipped(draw):

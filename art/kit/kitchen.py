@@ -18,7 +18,8 @@ def strip(top, bottom):
 
 def wallpaper(colour, bottom):
     stripes = "".join(flat(f"M{x} {TOP}h32V{bottom}h-32Z", WHITE, .3) for x in range(-400, 400, 64))
-    hearts = "".join(flat(heart(5, x, y + x // 64 % 2 * 36), tone(colour, -.1), .7) for x in range(-352, 400, 64) for y in range(TOP, bottom, 72))
+    hearts = "".join(flat(heart(5, x, y + x // 64 % 2 * 36), tone(colour, -.1), .7) for x in range(-352, 400, 64)
+                     for y in range(TOP, bottom, 72))
     return flat(strip(TOP, bottom), colour) + stripes + inside(strip(TOP, bottom), hearts)
 
 
@@ -68,9 +69,11 @@ def garden(width, height):
     """Sky, sun and hills, to be seen through a window of this size."""
     w, h = width / 2, height / 2
     return (graded(rounded(width, height, 0), (tone(SKY, .3), tone(SKY, .85)))
-            + glowing(circle(64, w * .4, -h * .3), ("#fff8c8", "#fff8c8aa", "#fff8c800")) + flat(circle(25, w * .4, -h * .3), tone(SUNSHINE, .3))
+            + glowing(circle(64, w * .4, -h * .3), ("#fff8c8", "#fff8c8aa", "#fff8c800"))
+            + flat(circle(25, w * .4, -h * .3), tone(SUNSHINE, .3))
             + at(-w * .35, -h * .25, cloud(), scale=.8) + at(w * .65, h * .15, cloud(), scale=.5)
-            + flat(ellipse(w * 1.1, h * .6, w * .6, h), tone(LEAF, .5)) + flat(ellipse(w * 1.2, h * .55, -w * .5, h * 1.05), tone(LEAF, .28))
+            + flat(ellipse(w * 1.1, h * .6, w * .6, h), tone(LEAF, .5))
+            + flat(ellipse(w * 1.2, h * .55, -w * .5, h * 1.05), tone(LEAF, .28))
             + at(-w * .3, h * .66, tree(), scale=.8) + at(w * .42, h * .6, tree(), scale=.55))
 
 
@@ -89,8 +92,10 @@ def table_checks(colour):
 def window(width, height, curtain=CORAL):
     w, h = width / 2, height / 2
     glass, checks = rounded(width - 30, height - 30, 10), gingham(tone(curtain, .15))
-    drape = f"M{-w - 16} {-h}H{-w * .42}Q{-w * .5} {h * .05} {-w + 16} {h * .32}Q{-w + 34} {h * .6} {-w + 30} {h * .86}Q{-w} {h * .95} {-w - 18} {h * .86}Z"
-    folds = line(f"M{-w * .68} {-h}Q{-w * .7} 0 {-w + 6} {h * .3}M{-w * .92} {-h}Q{-w * .9} 0 {-w - 2} {h * .3}", tone(curtain, -.2), 4, .22)
+    drape = (f"M{-w - 16} {-h}H{-w * .42}Q{-w * .5} {h * .05} {-w + 16} {h * .32}"
+             f"Q{-w + 34} {h * .6} {-w + 30} {h * .86}Q{-w} {h * .95} {-w - 18} {h * .86}Z")
+    folds = line(f"M{-w * .68} {-h}Q{-w * .7} 0 {-w + 6} {h * .3}M{-w * .92} {-h}Q{-w * .9} 0 {-w - 2} {h * .3}", tone(curtain, -.2), 4,
+                 .22)
     side = lifted(plump(drape, "#fff4ee", 6, 2, checks + folds), 3, .2) + at(-w, h * .32, solid(rounded(42, 12, 6), SUNSHINE, 2), 6)
     scallop = (width + 44) / 7
     pelmet = f"M{-w - 22} {-h - 18}h{width + 44}v36" + f"a{scallop / 2:.1f} 18 0 0 1 {-scallop:.1f} 0" * 7 + "Z"
@@ -147,7 +152,8 @@ def sunburst(colour, y):
     """The whole screen, with rays that spread from the height y."""
     tips = ring_points(1200, 1200, 36, y=y)
     rays = "".join(polygon([(0, y), tips[i], tips[i + 1]]) for i in range(0, 36, 2))
-    return (glowing(strip(TOP, BOTTOM), (tone(colour, .7), tone(colour, .25), colour), .5, (y - TOP) / (BOTTOM - TOP), .75) + flat(rays, WHITE, .17)
+    return (glowing(strip(TOP, BOTTOM), (tone(colour, .7), tone(colour, .25), colour), .5, (y - TOP) / (BOTTOM - TOP), .75)
+            + flat(rays, WHITE, .17)
             + glowing(circle(340, 0, y), ("#fffbe0ee", "#fffbe088", "#fffbe000")))
 
 
@@ -169,7 +175,8 @@ def tablecloth(colour, back, front, marks):
 
 def kitchen():
     """The wall is bare behind the top buttons, and misted so that it stands back from the cooking."""
-    spices = board(186) + "".join(at(x, -8, jar(colour, height)) for x, colour, height in ((-58, SUNSHINE, 60), (0, CORAL, 76), (58, LEAF, 54)))
+    spices = board(186) + "".join(at(x, -8, jar(colour, height))
+                                  for x, colour, height in ((-58, SUNSHINE, 60), (0, CORAL, 76), (58, LEAF, 54)))
     crockery = board(186) + at(-32, -8, teapot(tone(VIOLET, .25)), scale=.9) + at(58, -8, herb_pot(ORANGE), scale=.8)
     wall = (wallpaper("#ffe9bd", -230) + tiles("#c9ece4", -238, 4) + rail(-240, CREAM, 12) + at(0, -650, bunting())
             + at(0, -394, window(260, 236)) + at(-272, -300, spices) + at(272, -300, crockery))

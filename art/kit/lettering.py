@@ -38,7 +38,8 @@ def icing_under(lines, colour=CREAM):
 
 def shiny(words, size, x, y, colour):
     dark = tone(colour, -.5)
-    stops = "".join(f'<stop offset="{offset}" stop-color="{tone(colour, amount)}"/>' for offset, amount in ((.15, .55), (.55, 0), (.9, -.12)))
+    stops = "".join(f'<stop offset="{offset}" stop-color="{tone(colour, amount)}"/>'
+                    for offset, amount in ((.15, .55), (.55, 0), (.9, -.12)))
     gradient, fill = define("linearGradient", 'x2="0" y2="1"', stops)
     return gradient + _script_layers(words, size, x, y, ((.04, dark, .1), (0, dark, .1), (-.012, tone(colour, .8), .025), (0, fill, .02)))
 

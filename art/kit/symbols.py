@@ -5,7 +5,8 @@ from kit.shapes import circle, rounded, star
 
 def symbol(filled="", stroked="", width=8, softness=4):
     """From an outline to fill, its corners rounded by `softness`, and a path to draw `width` thick."""
-    return lambda colour, extra: (flat(filled, colour) + line(filled, colour, softness + 2 * extra) + line(stroked, colour, width + 2 * extra))
+    return lambda colour, extra: (flat(filled, colour) + line(filled, colour, softness + 2 * extra)
+                                  + line(stroked, colour, width + 2 * extra))
 
 
 def mirrored(other):

@@ -19,7 +19,8 @@ def bush(colour, radius):
 def balloon(colour, lean):
     skin = "M0 44C-52 22 -46 -46 0 -46S52 22 0 44Z"
     return at(0, 0, line("M0 -150q-9 40 0 75t0 75", CREAM, 2.5)
-              + at(0, -196, solid("M0 40L7 52H-7Z", colour, 1.6) + plump(skin, colour, 8, 2) + line("M-24 -12Q-22 -27 -10 -32", WHITE, 5, .7)), lean)
+              + at(0, -196, solid("M0 40L7 52H-7Z", colour, 1.6) + plump(skin, colour, 8, 2)
+                   + line("M-24 -12Q-22 -27 -10 -32", WHITE, 5, .7)), lean)
 
 
 def party_garden():
@@ -32,7 +33,8 @@ def party_garden():
     flowers = "".join(at(x + dice.uniform(-9, 9), -dice.uniform(14, 30 + abs(x) * .08), daisy(10, dice.choice((WHITE, PINK, WHITE, CORAL))))
                       for x in range(-370, 380, 37))
     balloons = at(268, 0, balloon(VIOLET, -16) + balloon(SUNSHINE, 17) + at(0, -22, balloon(CORAL, 0)), scale=.84)
-    return (sky + at(0, TABLE_BACK, at(0, -28, balloons) + solid(strip(-88, -72), tone(CREAM, -.08), 1.6) + lifted(fence, 2, .15) + hedge + flowers)
+    return (sky + at(0, TABLE_BACK, at(0, -28, balloons) + solid(strip(-88, -72), tone(CREAM, -.08), 1.6) + lifted(fence, 2, .15)
+                     + hedge + flowers)
             + at(0, -650, bunting()) + flat(strip(TOP, TABLE_BACK), CREAM, .16))
 
 
@@ -42,7 +44,8 @@ def serving_table():
     dots = "".join(ellipse(7 + row * .35, 3.6 + row * .22, (column + row % 2 / 2) * (62 + row * 3), TABLE_BACK + 16 + row * (30 + row * .9))
                    for row in range(14) for column in range(-7, 7))
     marks = flat(dots, WHITE, .75) + glowing(ellipse(420, 280, 10, 70), ("#ffffff90", "#ffffff00"))
-    return (party_garden() + worktop(TABLE_FRONT + 26, tone(WOOD, -.12)) + graded(strip(TABLE_FRONT, BOTTOM), (SHADOW + "10", SHADOW + "50"))
+    return (party_garden() + worktop(TABLE_FRONT + 26, tone(WOOD, -.12))
+            + graded(strip(TABLE_FRONT, BOTTOM), (SHADOW + "10", SHADOW + "50"))
             + tablecloth(cloth, TABLE_BACK, TABLE_FRONT, marks))
 
 

@@ -23,14 +23,16 @@ def awning():
 
 def flying_vegetables():
     places = (("tomato", -296, -250, -14, .85), ("pea", -306, -120, -20, .85), ("carrot", 296, -256, 32, 1), ("corn", 312, -116, 18, .85))
-    sparks = ((-214, -250, 13), (-352, -158, 10), (-236, -24, 11), (212, -270, 10), (356, -160, 12), (250, -162, 8), (-350, -470, 12), (350, -480, 14))
+    sparks = ((-214, -250, 13), (-352, -158, 10), (-236, -24, 11), (212, -270, 10), (356, -160, 12), (250, -162, 8), (-350, -470, 12),
+              (350, -480, 14))
     return ("".join(lifted(at(x, y, whole(name), turn, size), 6, .2) for name, x, y, turn, size in places)
             + "".join(at(x, y, twinkle(size)) for x, y, size in sparks))
 
 
 def platter(colour, snack, places):
     """snack(seed) at each place, on lettuce."""
-    leaves = "".join(at(x, y, at(0, 0, garnish.lettuce(x), turn), scale=(.72, .4)) for x, y, turn in ((-56, -4, -80), (56, -4, 80), (0, 14, 180)))
+    leaves = "".join(at(x, y, at(0, 0, garnish.lettuce(x), turn), scale=(.72, .4))
+                     for x, y, turn in ((-56, -4, -80), (56, -4, 80), (0, 14, 180)))
     return Plate(colour).draw(122) + leaves + "".join(lifted(at(x, y, snack(seed), scale=.76), 3) for seed, (x, y) in enumerate(places))
 
 

@@ -20,7 +20,10 @@ def timeline(joint, property_name, keys, curve="smooth"):
 
 
 def skeleton(name, page, puppet, origin, animations):
-    """Declares the three files. The origin is the puppet's, from the skeleton's root, y upwards; animations are {name: (seconds, timelines)}."""
+    """Declares the three files. The origin is the puppet's, from the skeleton's root, y upwards.
+
+    Animations are {name: (seconds, timelines)}.
+    """
     asset(f"{name}.json", _rig, puppet, origin, animations)
     asset(f"{name}.atlas", lambda: _json({"page": page, "regions": _packed(puppet.pieces)}))
     asset(page, _page, puppet.pieces)
@@ -31,7 +34,8 @@ def _json(sections):
 
 
 def _rig(puppet, origin, animations):
-    bones = [{"name": joint.name, "parent": joint.parent or "root", "position": [joint.x, -joint.y], "angle": joint.turn} for joint in puppet.joints]
+    bones = [{"name": joint.name, "parent": joint.parent or "root", "position": [joint.x, -joint.y], "angle": joint.turn}
+             for joint in puppet.joints]
     parts = [{"bone": piece.joint, "region": piece.name, "position": [left + width / 2, -top - height / 2]}
              for piece in puppet.pieces for left, top, width, height in [piece.box]]
     return _json({"bones": [{"name": "root", "position": origin}, *bones], "parts": parts,

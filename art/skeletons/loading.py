@@ -18,13 +18,15 @@ DOTS = ("first dot", "second dot", "third dot")
 
 
 def backdrop():
-    return (sunburst("#ffb93d", -40) + worktop(540) + tablecloth("#fffaf2", 110, 520, table_checks(tone(CORAL, .45))) + shadow(190, 46, 10, 182)
+    return (sunburst("#ffb93d", -40) + worktop(540) + tablecloth("#fffaf2", 110, 520, table_checks(tone(CORAL, .45)))
+            + shadow(190, 46, 10, 182)
             + "".join(shadow(52, 13, x + 4, y - 4) for _, x, y, _ in HOPPERS))
 
 
 def face():
     """For a body about 100 across."""
-    eyes = "".join(flat(ellipse(5.5, 7, x, 0), INK) + flat(circle(2.2, x - 1.5, -2.6), WHITE) + flat(ellipse(6.5, 4, x * 1.55, 11), PINK, .85)
+    eyes = "".join(flat(ellipse(5.5, 7, x, 0), INK) + flat(circle(2.2, x - 1.5, -2.6), WHITE)
+                   + flat(ellipse(6.5, 4, x * 1.55, 11), PINK, .85)
                    for x in (-17, 17))
     smile = "M-9 7Q0 10 9 7C8 22 -8 22 -9 7Z"
     return eyes + flat(smile, "#8c2a2a") + inside(smile, flat(circle(6, 0, 20), PINK))
@@ -40,11 +42,13 @@ def pot_front():
     handles = "M-160 -168C-226 -186 -226 -112 -164 -122M160 -168C226 -186 226 -112 164 -122"
     lip = f"M-166 {RIM}A166 48 0 0 0 166 {RIM}H154A154 39 0 0 1 -154 {RIM}Z"
     return (edge(handles, CORAL, 23) + line(handles, CORAL, 17) + plump(wall, TEAL, 18, 3.5) + flat(lip, CREAM)
-            + edge(f"M-166 {RIM}A166 48 0 0 0 166 {RIM}", TEAL) + gloss("M-142 -146Q-148 -100 -132 -66", 9, .5) + at(0, -100, face(), scale=2.9))
+            + edge(f"M-166 {RIM}A166 48 0 0 0 166 {RIM}", TEAL) + gloss("M-142 -146Q-148 -100 -132 -66", 9, .5)
+            + at(0, -100, face(), scale=2.9))
 
 
 def lid():
-    dots = "".join(flat(ellipse(11, 8, x, y), CREAM) for x, y in ((-112, -4), (-58, 14), (0, 20), (58, 14), (112, -4), (-56, -34), (56, -34), (0, -20)))
+    dots = "".join(flat(ellipse(11, 8, x, y), CREAM)
+                   for x, y in ((-112, -4), (-58, 14), (0, 20), (58, 14), (112, -4), (-56, -34), (56, -34), (0, -20)))
     return (plump(ellipse(172, 50), CREAM, 6) + plump("M-156 -4C-140 -96 140 -96 156 -4C140 50 -140 50 -156 -4Z", CORAL, 14, 3, dots)
             + solid(rounded(22, 26, 8, 0, -66), tone(SUNSHINE, -.15)) + plump(ellipse(32, 20, 0, -86), SUNSHINE, 6))
 
@@ -103,7 +107,8 @@ def hopping(name, start):
 
 
 def puffing(name, side):
-    return [timeline(name, "move", {.15: (0, 0), 1.3: (side * 130, -190)}, "linear"), timeline(name, "scale", {.15: (.4, .4), 1.3: (1.4, 1.4)}),
+    return [timeline(name, "move", {.15: (0, 0), 1.3: (side * 130, -190)}, "linear"),
+            timeline(name, "scale", {.15: (.4, .4), 1.3: (1.4, 1.4)}),
             timeline(name, "opacity", {.15: 0, .35: 1, .8: .9, 1.3: 0})]
 
 
@@ -117,7 +122,8 @@ def boiling():
         timelines += tossed(*vegetable)
     for name, _, _, start in HOPPERS:
         timelines += hopping(name, start)
-    return timelines + [sampled(name, "move", lambda time: (0, round(-24 * flight(time, i / 8, .375, SECONDS / 2)))) for i, name in enumerate(DOTS)]
+    return timelines + [sampled(name, "move", lambda time: (0, round(-24 * flight(time, i / 8, .375, SECONDS / 2))))
+                        for i, name in enumerate(DOTS)]
 
 
 skeleton("Loading", "loading_pot.png", POT, (0, 637), {"Loading": (SECONDS, boiling())})
