@@ -4,17 +4,15 @@ from kit.buttons import embossed
 from kit.lettering import SCRIPT, outlined
 from kit.paint import at, edge, flat, gloss, glowing, inner_rim, lifted, line, plump, solid
 from kit.palette import CREAM, SHADOW, SKY, STEEL, SUNSHINE, VIOLET, WHITE, tone
+from kit.patterns import stitches
 from kit.shapes import circle, rounded
-
-
-def stitched(outline, colour):
-    return f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="3" stroke-dasharray="9 9" stroke-linecap="round"/>'
 
 
 def panel(width, height, colour):
     """Cream paper in a padded frame. Its shadow needs 14 more to the right and below."""
     paper = rounded(width - 40, height - 40, 28)
-    return (lifted(plump(rounded(width, height, 46), colour, 7), 5, .4) + stitched(rounded(width - 20, height - 20, 37), tone(colour, .65))
+    return (lifted(plump(rounded(width, height, 46), colour, 7), 5, .4)
+            + stitches(rounded(width - 20, height - 20, 37), tone(colour, .65), 3)
             + glowing(paper, (WHITE, CREAM, "#ffe9bd"), reach=.8) + inner_rim(paper, SHADOW, 2, 5, 3, .25) + edge(paper, colour, 2))
 
 

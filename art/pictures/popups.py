@@ -29,9 +29,8 @@ def chef_over_card():
 
 def leave_question():
     answers = ((YES, "Yes: choose another recipe", 16), (NO, "No: keep cooking", 66))
-    return label("Leave this recipe?", 62, y=-52) + "".join(at(-206, y, icon_button(52, *answer))
-                                                            + label(words, 35, -170, y - 2, anchor="start")
-                                                             for answer, words, y in answers)
+    key = "".join(at(-206, y, icon_button(52, *answer)) + label(words, 35, -170, y - 2, anchor="start") for answer, words, y in answers)
+    return label("Leave this recipe?", 62, y=-52) + key
 
 
 def captioned_button(colour, symbol, words):
@@ -64,10 +63,10 @@ def gold_star(size):
 
 def well_done():
     """The buttons go at y = 110, 143 apart."""
-    stars = "".join(at(x, y, lifted(gold_star(size), 3), turn) for x, y, size,
-                    turn in ((0, -150, 32, -16), (176, -150, 32, 16), (88, -160, 43, 0)))
+    stars = "".join(at(x, y, lifted(gold_star(size), 3), turn)
+                    for x, y, size, turn in ((0, -150, 32, -16), (176, -150, 32, 16), (88, -160, 43, 0)))
     captions = "".join(label(words, 23, x, 166) for words, x in (("Recipes", -143), ("Again", 0), ("Next", 143)))
-    return (at(-2, 24, panel(616, 352, CORAL)) + stars + at(-198, 4, CHEF.posed(WAVING), scale=.45)
+    return (at(-2, 22, panel(616, 352, CORAL)) + stars + at(-198, 4, CHEF.posed(WAVING), scale=.45)
             + headline("Well done!", 64, ORANGE, 88, -62, WHITE) + label("Your snack is ready", 33, 90, 14) + captions)
 
 

@@ -75,7 +75,7 @@ POT = Puppet(
             Piece("pot", (-170, RIM - 52, 340, 104), pot_back, "pot back"),
             *(Piece(name, (-76, -76, 152, 152), lambda name=name: at(0, 0, whole(name), scale=1.15)) for name, *_ in TOSSED),
             Piece("pot", (-226, RIM - 6, 452, 222), pot_front), Piece("lid", (-176, -110, 352, 164), lid),
-            *(Piece(name, (-76, -126, 152, 134), lambda name=name: hopper(name)) for name, *_ in HOPPERS),
+            *(Piece(name, (-76, -126, 152, 146), lambda name=name: hopper(name)) for name, *_ in HOPPERS),
             Piece("word", (-270, -90, 540, 200), lambda: lifted(headline("Loading", 116, TEAL, icing=WHITE), 4)),
             *(Piece(name, (-22, -22, 46, 48), pea) for name in DOTS)))
 
