@@ -10,7 +10,7 @@ from kit.shapes import circle, star
 from kit.signs import padlock, panel, ribbon, twinkle, video_screen
 from pipeline.catalogue import picture
 
-DUSK = "#3b1708"
+DUSK = "#3d1248"
 YES, NO = (LEAF, symbols.TICK), (CORAL, symbols.CROSS)
 
 
@@ -65,12 +65,12 @@ def well_done():
     """The buttons go at y = 110, 143 apart."""
     stars = "".join(at(x, y, lifted(gold_star(size), 3), turn)
                     for x, y, size, turn in ((0, -150, 32, -16), (176, -150, 32, 16), (88, -160, 43, 0)))
-    captions = "".join(label(words, 23, x, 166) for words, x in (("Recipes", -143), ("Again", 0), ("Next", 143)))
+    captions = "".join(label(words, 21, x, 163) for words, x in (("Recipes", -143), ("Again", 0), ("Next", 143)))
     return (at(-2, 22, panel(616, 352, CORAL)) + stars + at(-198, 4, CHEF.posed(WAVING), scale=.45)
             + headline("Well done!", 64, ORANGE, 88, -62, WHITE) + label("Your snack is ready", 33, 90, 14) + captions)
 
 
-picture("blank.png", BACKGROUND_SIZE, flat, strip(TOP, BOTTOM), DUSK, .6)
+picture("blank.png", BACKGROUND_SIZE, flat, strip(TOP, BOTTOM), DUSK, .55)
 
 picture("blur_bg.png", BACKGROUND_SIZE, kitchen_out_of_focus)
 picture("blur_transport.png", (730, 1010), chef_over_card)
