@@ -1,0 +1,102 @@
+#include "backends/sdl/window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+namespace {
+
+engine::Size sizeOf(int width, int height) {
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+engine::Size fittedToDisplay(engine::Size size) {
+    constexpr float kShareOfDisplay = 0.9f;  // leaves room for the title bar
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return size;
+    const engine::Size room = sizeOf(bounds.w, bounds.h);
+    const float scale = std::min(1.0f, kShareOfDisplay * std::min(room.width / size.width, room.height / size.height));
+    return {std::round(size.width * scale), std::round(size.height * scale)};
+}
+
+void askForOpenGlEs2(const engine::SurfaceAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attributes.samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
+}
+
+}  // namespace
+
+// Hints give way to SDL's environment variables, so a user can still choose the drivers.
+Window Window::onDisplay(const char* title, engine::Size largest, const engine::SurfaceAttributes& attributes) {
+    // Left to choose, SDL would answer a missing display with a window that nobody can see.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    Window window;
+    window.open(title, fittedToDisplay(largest), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, attributes);
+    return window;
+}
+
+Window Window::offscreen(engine::Size pixels, const engine::SurfaceAttributes& attributes) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event that Ctrl-C becomes
+    Window window;
+    window.open("", pixels, 0, attributes);
+    return window;
+}
+
+Window::Window() : video_(std::make_unique<Subsystem>(SDL_INIT_VIDEO)) {
+    if (!video_->running()) throw Error("there is no display to open a window on");
+}
+
+void Window::open(const char* title, engine::Size size, Uint32 flags, const engine::SurfaceAttributes& attributes) {
+    const auto opens = [&](Uint32 withFlags) {
+        window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       static_cast<int>(size.width), static_cast<int>(size.height), withFlags));
+        if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+        return renderer_ != nullptr;
+    };
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // naming a driver would switch it off
+    askForOpenGlEs2(attributes);
+    if (opens(flags | SDL_WINDOW_OPENGL)) return;
+
+    window_.reset();
+    SDL_GL_ResetAttributes();
+    if (!opens(flags)) throw Error("cannot open a window");
+}
+
+engine::Size Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return sizeOf(width, height);
+}
+
+engine::Size Window::sizeInPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer(), &width, &height);
+    return sizeOf(width, height);
+}
+
+Bitmap Window::capture() const {
+    const engine::Size pixels = sizeInPixels();
+    Bitmap bitmap(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    if (SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.bytesPerRow()) !=
+        0) {
+        throw Error("cannot read the picture back");
+    }
+    return bitmap;
+}
+
+}  // namespace sdl

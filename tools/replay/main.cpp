@@ -1,0 +1,60 @@
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "arguments.h"
+#include "backends/sdl/sound_file.h"
+#include "camera.h"
+#include "tools/headless/script.h"
+
+namespace replay {
+namespace {
+
+constexpr int kBadRequest = 2;  // the status for a fault in the command line or the script
+
+headless::Script readScript(const std::filesystem::path& file) {
+    std::ifstream text(file);
+    if (!text || std::filesystem::is_directory(file)) throw UsageError(file.string() + ": cannot be read");
+    try {
+        return headless::parseScript(text);
+    } catch (const headless::ScriptError& fault) {
+        throw UsageError(file.string() + ": " + fault.what());
+    }
+}
+
+bool startsSound(const headless::Event& event) {
+    using Kind = headless::Event::Kind;
+    return event.kind == Kind::effect || event.kind == Kind::loop || event.kind == Kind::music;
+}
+
+void run(Arguments arguments) {
+    const headless::Script script = readScript(arguments.script);
+    headless::Options& options = arguments.options;
+    Camera camera(options.window);
+    options.renderer = &camera;
+    options.onEvent = [&](const headless::Event& event) {
+        if (startsSound(event)) sdl::checkSound(options.assets / event.text);
+        std::cout << event << std::endl;  // at once, so that a crash loses nothing
+    };
+    headless::Game game(options);
+    headless::play(script, game, [&](const std::string& file) { camera.shoot(game, file); });
+}
+
+int report(const std::exception& fault, int status) {
+    std::cerr << "replay: " << fault.what() << '\n';
+    return status;
+}
+
+}  // namespace
+}  // namespace replay
+
+int main(int count, char** words) {
+    try {
+        replay::run(replay::parseArguments({words + 1, words + count}));
+        return EXIT_SUCCESS;
+    } catch (const replay::UsageError& fault) {
+        return replay::report(fault, replay::kBadRequest);
+    } catch (const std::exception& fault) {
+        return replay::report(fault, EXIT_FAILURE);
+    }
+}
