@@ -4,7 +4,7 @@
 
 #include "engine/actions.h"
 #include "engine/layer.h"
-#include "engine/scene.h"
+#include "engine/scene_stack.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
 
