@@ -1,5 +1,6 @@
 #include "game/common/game_layer.h"
 
+#include "engine/emitter.h"
 #include "game/app/game_app.h"
 #include "game/app/globals.h"
 #include "game/common/generator_class.h"
@@ -7,6 +8,17 @@
 #include "game/platform/ad_bridge.h"
 
 namespace game {
+namespace {
+
+Emitter* addEmitterTo(Node& parent, std::string_view file, Point position, int z) {
+    auto* const emitter = parent.add<Emitter>(file);
+    emitter->position = position;
+    emitter->scale = scaled(1);
+    emitter->setZ(z);
+    return emitter;
+}
+
+}  // namespace
 
 Sprite* GameLayer::addSprite(std::string_view file, Point position, const Look& look) {
     Sprite* const sprite = Gen.GetSprite(this, GeneratorClass::unscaled, file, position, look.z);
@@ -14,6 +26,14 @@ Sprite* GameLayer::addSprite(std::string_view file, Point position, const Look& 
     sprite->opacity = look.opacity;
     sprite->anchor = look.anchor;
     return sprite;
+}
+
+Node* GameLayer::addEmitter(std::string_view file, Point position, int z) {
+    return addEmitterTo(*this, file, position, z);
+}
+
+void GameLayer::addBurst(std::string_view file, Point position, int z) {
+    addEmitterTo(*this, file, position, z)->removeWhenFinished();
 }
 
 void GameLayer::fitToScreen(Size screen) {

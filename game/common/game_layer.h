@@ -21,6 +21,10 @@ class GameLayer : public Layer {
 public:
     /// Sprites of equal z are drawn in the order in which they are added.
     Sprite* addSprite(std::string_view file, Point position, const Look& look = {});
+    /// Particles that stay as long as the layer.
+    Node* addEmitter(std::string_view file, Point position, int z = 0);
+    /// Particles that go when they are spent.
+    void addBurst(std::string_view file, Point position, int z = 0);
 
 protected:
     /// Squeezes the layer for a tall screen and keeps fitting it under the banner. Given a screen that is wider than
