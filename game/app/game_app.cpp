@@ -3,7 +3,9 @@
 #include "engine/engine.h"
 #include "game/app/globals.h"
 #include "game/common/layout.h"
+#include "game/common/sounds.h"
 #include "game/platform/ad_bridge.h"
+#include "game/scenes/loading_screen.h"
 
 namespace game {
 
@@ -14,9 +16,10 @@ bool GameApp::finishLaunching(Engine& engine) {
     engine.setDesignSize(kDesignSize);
     engine.setFrameInterval(1.0s / 60);
     audio().playMusic("BG.mp3");
-    audio().setMusicVolume(0.3f);
+    audio().setMusicVolume(kMusicVolume);
     iPhone5 = true;
     AdBridge::Show_Banner_Top();
+    scenes().replace(LoadingScreen::createScene());
     return true;
 }
 

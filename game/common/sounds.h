@@ -8,6 +8,8 @@
 /// Sounds that obey the sound switch. The few that ignore it go straight to audio().
 namespace game {
 
+constexpr float kMusicVolume = 0.3f;
+
 /// The click of every button and pick.
 constexpr std::string_view kClick = "Click4.mp3";
 

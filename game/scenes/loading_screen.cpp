@@ -1,0 +1,37 @@
+#include "game/scenes/loading_screen.h"
+
+#include "engine/skeleton.h"
+#include "game/app/globals.h"
+#include "game/platform/ad_bridge.h"
+#include "game/scenes/box_ad.h"
+#include "game/scenes/routing.h"
+
+namespace game {
+
+Scene LoadingScreen::createScene() {
+    return {"LoadingScreen", std::make_unique<LoadingScreen>()};
+}
+
+LoadingScreen::LoadingScreen() {
+    WinSize = visibleSize();
+    SCALE_RATIO = 1;
+    fitToScreen();
+
+    auto* const loadingAnimation = add<Skeleton>("Loading.json", "Loading.atlas");
+    loadingAnimation->scale = scaled(1);
+    loadingAnimation->position = at(384, -125);
+    loadingAnimation->loop("Loading");
+
+    schedule(&LoadingScreen::replaceScreen, 3s);
+    if (isLevelNo == kToTitle) return;
+    swapBannerForBoxAd();
+    run(sequence(wait(3.19s), call(swapBoxAdForBanner), wait(0.3s), call(AdBridge::Show_InterstitialAD)));
+}
+
+void LoadingScreen::replaceScreen() {
+    takeRoute();
+    // The second request, 10 ms after the first: the platform side may count on both.
+    if (isLevelNo != kToTitle) run(sequence(wait(0.5s), call(AdBridge::Show_InterstitialAD)));
+}
+
+}  // namespace game
