@@ -8,9 +8,9 @@ namespace headless {
 /// A platform side that logs its calls. The one question that the game asks is the banner's height; it is not logged.
 class RecordingPlatform : public engine::Platform {
 public:
-    RecordingPlatform(EventLog& log, int banner) : bannerHeight(banner), log_(log) {}
+    RecordingPlatform(EventLog& log, int banner) : bannerAnswer(std::to_string(banner)), log_(log) {}
 
-    int bannerHeight;  ///< in pixels
+    std::string bannerAnswer;  ///< its height in pixels, as text
     int bannerQuestions = 0;
 
     void call(const engine::PlatformMethod& method) override { log_.record(Event::Kind::platform, method.name); }
@@ -19,7 +19,7 @@ public:
     }
     std::string askForText(const engine::PlatformMethod&) override {
         ++bannerQuestions;
-        return std::to_string(bannerHeight);
+        return bannerAnswer;
     }
     std::string writablePath() override { return "."; }
 

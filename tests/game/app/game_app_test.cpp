@@ -61,7 +61,7 @@ TEST(BannerFit, AsksTenTimesASecondUntilTheBannerHasAHeightAndThenFitsOnce) {
     EXPECT_EQ(questions, 10);
     EXPECT_EQ(layer.scale, Scale(1, 0.8f));
 
-    run.platform().bannerHeight = 96;
+    run.platform().bannerAnswer = "96";
     run.wait(1s);
     EXPECT_EQ(questions, 11);
     EXPECT_EQ(layer.toScreen()({0, 0}), (Point{0, 100}));
