@@ -37,5 +37,5 @@ picture("handIndication.png", (110, 130), lambda: lifted(haloed(at(-26, -47, poi
 picture("IndicationArrow.png", (68, 66), down_arrow)
 
 # The hand that rolls the balls, and the rest of its arm: that hangs 7 to 22 below the hand's canvas, so the two overlap.
-picture("hintHand.png", (196, 380), lambda: lifted(at(8, 56, open_hand()), 4) + sleeve(70, 190) + at(4, 72, cuff(122, 32)))
+picture("hintHand.png", (196, 380), lambda: lifted(at(8, 70, open_hand()), 4) + sleeve(84, 190) + at(4, 86, cuff(122, 32)))
 picture("ExtraHand.png", (196, 380), sleeve, -40, 190)
