@@ -52,13 +52,8 @@ def butterfly(colour):
 
 
 def balloon(colour):
-    return line("M0 14Q-5 20 0 24T-1 29", WHITE, 1.8) + at(0, -8, _sweet(ellipse(14, 17) + "M0 16L2 20H-2Z", colour, "M-8 -3Q-8 -10 -3 -11"))
-
-
-def bubble(colour):
-    skin = glowing(circle(27), (colour + "22", colour + "44", colour + "cc"))
-    return (skin + line(circle(27), tone(colour, -.2), 4, .8) + line(circle(25), WHITE, 2, .8)
-            + gloss("M-17 -6Q-15 -15 -6 -18", 5.5, .95) + gloss("M8 18Q15 15 18 9", 2.5))
+    skin = _sweet(ellipse(14, 17) + "M0 16L2 20H-2Z", colour, "M-8 -3Q-8 -10 -3 -11")
+    return line("M0 14Q-5 20 0 24T-1 29", WHITE, 1.8) + at(0, -8, skin)
 
 
 def sparkle(colour):
@@ -67,7 +62,8 @@ def sparkle(colour):
 
 
 def halo(colour):
-    return glowing(circle(30), (colour + "00",) * 5 + (colour + "44", colour + "aa", WHITE, colour + "00"))
+    light = tone(colour, .5)
+    return glowing(circle(30), (light + "00",) * 9 + (light + "55", light + "cc", WHITE, light + "00"))
 
 
 def paper_slip(colour):

@@ -19,7 +19,7 @@ def arc(across, down):
 
 
 def stream(colour, width, across, down):
-    """Close-set beads in three coats (edge, body, light) merge into one rope; glints and swellings run down it."""
+    """Close-set beads in three coats (edge, body, light) merge into one rope; glints run down it."""
     flight = arc(across, down)
     taper = (.8, 1.05, 1, .9, .82, .76)
 
@@ -29,12 +29,12 @@ def stream(colour, width, across, down):
     edge, light = tone(colour, -.32), tone(colour, .22)
     glints = spray([flat(ellipse(7, 28), WHITE, .85)], rate=13, size=(width * .8, width * 1.3), position=(-width * .15, 0),
                    opacityOverLife=(0, 1, 1, 1, 0), **flight)
-    rope = [coat(edge, width + 3.5), coat(edge, width * 1.2 + 3.5, rate=7), coat(colour, width), coat(colour, width * 1.2, rate=7),
-            coat(light, width * .42, rate=400, position=(-width * .13, 0)), glints]
+    rope = [coat(edge, width + 3.5), coat(colour, width), coat(light, width * .42, rate=400, position=(-width * .13, 0)), glints]
     landing = {"position": (across, -down), "delay": flight["life"]}
     ripples = spray([line(ellipse(28, 9), tone(colour, .45), 2.4)], rate=5, life=.6, size=width * 3 + 26, sizeOverLife=(.25, .75, 1),
                     opacityOverLife=(1, .8, 0), **landing)
-    puddle = spray([flat(ellipse(28, 10), colour)], rate=12, life=.35, size=width * 2.4, sizeOverLife=(.5, 1), opacityOverLife=(1, 1, 0), **landing)
+    puddle = spray([flat(ellipse(28, 10), colour)], rate=12, life=.35, size=width * 2.4, sizeOverLife=(.5, 1),
+                   opacityOverLife=(1, 1, 0), **landing)
     droplets = spray([solid(circle(26), colour, 6) + flat(circle(7, -8, -9), WHITE, .8)], rate=24, life=(.2, .3), direction=(-55, 55),
                      speed=(90, 160), gravity=(0, -GRAVITY), size=(5, 9), sizeOverLife=(1, 1, .5), **landing)
     return [ripples, *rope, puddle, droplets]

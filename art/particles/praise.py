@@ -14,35 +14,44 @@ def shock_wave(colour, width):
 
 def glitter(colours, area, rate, duration=.7):
     return spray(map(trinkets.sparkle, colours), rate=rate, duration=duration, life=(.45, .75), area=area, oval=True,
-                 speed=(10, 50), direction=(-40, 40), size=(24, 52), spin=(-60, 60), sizeOverLife=TWINKLE)
+                 speed=(10, 50), direction=(-40, 40), size=(28, 60), spin=(-60, 60), sizeOverLife=TWINKLE)
+
+
+def fan(drawings, count, directions, speeds, sizes, gap=0, **keys):
+    """One spray to a trinket, evenly spread, since chance would leave clumps and holes. They take the speeds and sizes in turn."""
+    first, last = directions
+    return [spray([drawings[i % len(drawings)]], burst=1, delay=gap * (i * 4 % count), direction=first + (last - first) * i / count,
+                  speed=speeds[i % len(speeds)], size=sizes[i % len(sizes)], sizeOverLife=POP, **keys) for i in range(count)]
 
 
 # The ways in which trinkets fly. Each takes their drawings and about how far they should get, and gives a list of sprays.
+# Those that rise lean to the left, since the plates stand at the right edge of the screen.
 
-def firework(drawings, reach, count=18):
-    """A spray to each third of the circle, or chance would leave gaps."""
-    return [spray(drawings, burst=count // 3, life=(.95, 1.35), direction=(start, start + 120), speed=(reach * 2, reach * 4.4), drag=4,
-                  gravity=(0, -220), size=(34, 58), angle=(-25, 25), spin=(-110, 110), sizeOverLife=POP) for start in (-60, 60, 180)]
+def firework(drawings, reach, count=15, sizes=(58, 40, 48)):
+    return fan(drawings, count, (0, 360), (reach * 4.8, reach * 2.7, reach * 3.8), sizes, life=(1, 1.35), drag=4, gravity=(0, -200),
+               angle=(-25, 25), spin=(-90, 90))
+
+
+def wreath(drawings, reach):
+    return fan(drawings, 10, (0, 360), (reach * 4.5,), (48, 60), life=1.1, drag=4.5, angle=-35, spin=70)
 
 
 def fountain(drawings, reach):
-    return [spray(drawings, burst=4, rate=36, duration=.4, life=(.9, 1.1), direction=(-32, 26), speed=(reach * 3.4, reach * 4.8), drag=.8,
-                  gravity=(0, -reach * 7), size=(36, 56), spin=(-160, 160), sizeOverLife=POP)]
+    return fan(drawings, 13, (-34, 20), (reach * 5.8, reach * 4.2, reach * 5), (60, 44, 52), gap=.03, life=1.15, drag=.8,
+               gravity=(0, -reach * 7), spin=(-120, 120))
 
 
-def floating(drawings, reach, size=(42, 66), **keys):
-    return [spray(drawings, burst=5, rate=22, duration=.45, life=(1, 1.4), direction=(-85, 85), speed=(reach * 1.4, reach * 3), drag=3,
-                  gravity=(0, reach * 3), size=size, angle=(-18, 18), spin=(-20, 20), sizeOverLife=POP, **keys)]
-
-
-def wreath(drawings, reach, count=10):
-    """An even ring."""
-    return [spray([drawings[i % len(drawings)]], burst=1, life=1.1, direction=360 * i / count, speed=reach * 4.5, drag=4.5,
-                  size=54 if i % 2 else 44, spin=90, sizeOverLife=POP) for i in range(count)]
+def floating(drawings, reach, sizes=(66, 48, 56)):
+    return fan(drawings, 11, (-90, 70), (reach * 4.4, reach * 2, reach * 3.2), sizes, gap=.025, life=(1.2, 1.5), drag=3,
+               gravity=(0, reach * 3), angle=(-18, 18), spin=(-20, 20))
 
 
 def balloons(drawings, reach):
-    return floating(drawings, reach, size=(62, 84))
+    return floating(drawings, reach, sizes=(92, 70, 80))
+
+
+def grand_firework(drawings, reach):
+    return firework(drawings, reach, 27, sizes=(88, 54, 68))
 
 
 def burst(trinket, colours, flight, reach):
@@ -51,17 +60,17 @@ def burst(trinket, colours, flight, reach):
 
 
 def well_done():
-    fan = [spray([trinkets.smiling_star(SUNSHINE)], burst=1, life=1.4, direction=lean, speed=900, drag=4, gravity=(0, -120),
-                 size=size, angle=lean / 3, sizeOverLife=POP) for lean, size in ((-36, 88), (36, 88), (0, 116))]
-    return [shock_wave(SUNSHINE, 400), *firework([trinkets.plain_star(colour) for colour in RAINBOW], 220, 24), *fan,
+    trio = [spray([trinkets.smiling_star(SUNSHINE)], burst=1, life=1.4, direction=lean, speed=900, drag=4, gravity=(0, -120),
+                  size=size, angle=lean / 3, sizeOverLife=POP) for lean, size in ((-36, 88), (36, 88), (0, 116))]
+    return [shock_wave(SUNSHINE, 400), *firework([trinkets.plain_star(colour) for colour in RAINBOW], 230, 21), *trio,
             glitter((SUNSHINE, PINK), (460, 380), 44)]
 
 
 def chosen(colours, area):
     """Mostly glitter, which does not hide the thing that was chosen."""
-    stars = spray(map(trinkets.plain_star, colours), rate=30, duration=.35, life=(.7, 1), area=area, oval=True, direction=(-50, 50),
-                  speed=(120, 260), drag=2.5, size=(24, 38), spin=(-140, 140), sizeOverLife=POP)
-    return [stars, glitter(colours, area, 60, .55)]
+    stars = spray(map(trinkets.plain_star, colours), burst=5, rate=26, duration=.35, life=(.7, 1), area=area, oval=True, direction=(-50, 50),
+                  speed=(120, 260), drag=2.5, size=(28, 44), spin=(-140, 140), sizeOverLife=POP)
+    return [stars, glitter(colours, area, 70, .55)]
 
 
 BALL_PRAISE = (
@@ -78,9 +87,9 @@ BALL_PRAISE = (
 )
 
 for number, row in enumerate(BALL_PRAISE, 1):
-    effect(f"r1_ballParticle{number}.plist", burst, *row, 130, pixels=80)
+    effect(f"r1_ballParticle{number}.plist", burst, *row, 140, pixels=80)
 effect("ToolCompleteParticle.plist", well_done, pixels=96)
-effect("LSClick.plist", burst, trinkets.smiling_star, RAINBOW[1:], lambda drawings, reach: firework(drawings, reach, 36), 330, pixels=80)
+effect("LSClick.plist", burst, trinkets.smiling_star, RAINBOW[1:], grand_firework, 310, pixels=96)
 effect("SelectPar1.plist", chosen, (SKY, PINK, SUNSHINE), (150, 240))  # round a glass
 effect("SelectPar2.plist", chosen, (SUNSHINE, CORAL, TEAL), (380, 200))  # round a plate or a bowl
 effect("SelectPar3.plist", chosen, (SUNSHINE, PINK, VIOLET), (260, 150))
