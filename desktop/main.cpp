@@ -35,7 +35,9 @@ void play() {
     FrameClock clock;
     while (!engine.hasQuit()) {
         const engine::Duration elapsed = clock.awaitFrame(engine.frameInterval());
+        const bool sleeps = !engine.framesRunning();
         sdl::deliverEvents(window, audio, engine);
+        if (sleeps) clock = {};  // time spent minimised is not played back
         if (!engine.framesRunning()) continue;
         engine.step(elapsed);
         engine.draw();

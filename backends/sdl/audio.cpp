@@ -71,12 +71,12 @@ void Audio::stopEffect(engine::EffectId id) {
 }
 
 void Audio::stopEffects() {
-    Mix_HaltChannel(kAllChannels);
+    if (hasDevice_) Mix_HaltChannel(kAllChannels);
 }
 
 void Audio::setEffectsVolume(float volume) {
     effectsVolume_ = mixerVolume(volume);
-    if (!channels_.empty()) Mix_Volume(kAllChannels, effectsVolume_);
+    if (hasDevice_) Mix_Volume(kAllChannels, effectsVolume_);
 }
 
 Mix_Chunk& Audio::chunkOf(const std::filesystem::path& file) {

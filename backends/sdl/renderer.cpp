@@ -25,7 +25,8 @@ Renderer::Renderer(const Window& window)
     if (!premultiplies_) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     batch_.reserve(kCornersInFullBatch);
     for (int first = 0; first < kCornersInFullBatch; first += 4) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) triangles_.push_back(first + corner);
+        // Cut from top left to bottom right: only then does the software renderer see a rectangle, and filter it.
+        for (const int corner : {3, 0, 1, 3, 1, 2}) triangles_.push_back(first + corner);
     }
 }
 

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "backends/sdl/bitmap.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct Outcome {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+void expectOneLineFault(const Outcome& outcome, int status, const std::string& mention) {
+    EXPECT_EQ(outcome.status, status);
+    EXPECT_THAT(outcome.errors, HasSubstr(mention));
+    EXPECT_EQ(outcome.errors.find('\n'), outcome.errors.size() - 1) << outcome.errors;
+}
+
+/// Runs the built programs as a user would, in a folder that is not the project's and with no display.
+class Programs : public testing::Test {
+protected:
+    Outcome run(const std::string& command) const {
+        const std::string line = "cd '" + folder.path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                 "-u SDL_VIDEODRIVER '" SNACK_PROGRAMS "'/" + command + " >output 2>errors";
+        const int status = std::system(line.c_str());
+        return {WEXITSTATUS(status), readFile(folder.path() / "output"), readFile(folder.path() / "errors")};
+    }
+
+    Outcome replay(std::string_view script, const std::string& options = "") const {
+        folder.write("script", script);
+        return run("replay " + options + " script");
+    }
+
+    sdl::Bitmap shot(const std::string& file) const {
+        return sdl::decodePng({file, {}, readFile(folder.path() / file)});
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(Programs, ReplayPrintsEachEventWithItsTime) {
+    const Outcome outcome = replay(R"(# Input takes a frame each, and the background holds the game up.
+        down 1 1
+        move 2.5 2   # a comment
+        up
+
+        background
+        wait 0.5
+        foreground
+        wait 6
+        back
+        wait 6)");
+
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_THAT(outcome.output, StartsWith("0.000 music BG.mp3\n"
+                                           "0.000 platform Show_Banner_Top\n"
+                                           "0.000 scene LoadingScreen\n"));
+    EXPECT_THAT(outcome.output, HasSubstr("\n3.517 scene HelloWorld\n"));
+    EXPECT_THAT(outcome.output, testing::EndsWith("\n6.600 quit\n"));
+}
+
+TEST_F(Programs, ReplayShootsTheWindowAsTheOptionsSetItUp) {
+    ASSERT_EQ(replay("wait 5\nshot plain.png\nshot again.png", "--window 120x200").status, 0);
+    ASSERT_EQ(replay("wait 5\nshot banner.png", "--window 120x200 --banner 20").status, 0);
+
+    const sdl::Bitmap plain = shot("plain.png");
+    EXPECT_EQ(plain.width, 120);
+    EXPECT_EQ(plain.height, 200);
+    std::set<int> greens;
+    for (const sdl::Pixel pixel : plain.pixels) greens.insert(pixel.green);
+    EXPECT_GT(greens.size(), 100u);
+    EXPECT_TRUE(plain.pixels == shot("again.png").pixels);
+    EXPECT_FALSE(plain.pixels == shot("banner.png").pixels);
+}
+
+TEST_F(Programs, ReplayRefusesABadScriptOrCommandLineBeforeItStarts) {
+    for (const std::string line :
+         {"jump", "wait", "wait -1", "wait 1s", "wait nan", "down 1", "move 1 y", "up 1", "shot"}) {
+        SCOPED_TRACE(line);
+        const Outcome outcome = replay("wait 1\n\n# fine so far\n" + line + "\nwait 1\n");
+        expectOneLineFault(outcome, 2, "line 4");
+        EXPECT_EQ(outcome.output, "");
+    }
+    for (const char* options : {"--seed x", "--window 100", "--window 0x5", "--fast 1", "--banner", "another"}) {
+        SCOPED_TRACE(options);
+        expectOneLineFault(replay("", options), 2, "usage");
+    }
+    expectOneLineFault(run("replay nowhere"), 2, "nowhere");
+    expectOneLineFault(replay("shot nowhere/shot.png"), 1, "nowhere/shot.png");
+}
+
+TEST_F(Programs, ReplayNamesAMissingOrDamagedAssetOfAnyKind) {
+    for (const std::string file : {"BG.mp3", "Loading.json", "Loading.atlas", "loading_pot.png"}) {
+        SCOPED_TRACE(file);
+        const ScratchFolder assets;
+        assets.linkAll(SNACK_ASSETS);
+        const std::string options = "--assets " + assets.path().string();
+        const std::string whole = readFile(assets.path() / file);
+        const std::size_t third = whole.size() / 3;
+
+        for (const std::string& damaged :
+             {whole.substr(0, third), std::string(whole).replace(third, third, third, '\1')}) {
+            assets.write(file, damaged);
+            expectOneLineFault(replay("wait 1", options), 1, file);
+        }
+        std::filesystem::remove(assets.path() / file);
+        expectOneLineFault(replay("wait 1", options), 1, file);
+    }
+}
+
+TEST_F(Programs, TheGameSaysSoIfThereIsNoDisplay) {
+    expectOneLineFault(run("snack-kitchen"), 1, "no display");
+}
+
+}  // namespace
