@@ -1,0 +1,80 @@
+"""The manchurian sauce: the bowl that it is mixed in, layer by layer, and the same bowl, small, pouring it into the pan."""
+from kit.bowls import Bowl, band_of
+from kit.glassware import tipped_liquid
+from kit.liquids import GRAVY, KETCHUP, SOY_SAUCE, WATER, bubbles, pool, ripples, spiral, streaks, swirl
+from kit.paint import at, blurred, flat, gloss, inside, lifted, line, plump
+from kit.palette import CREAM, VIOLET, WHITE, blend, tone
+from kit.powders import mound
+from kit.shapes import blob, heart
+from pipeline.catalogue import picture
+
+CANVAS, OPENING_Y = (400, 320), -36  # low enough for the jug's stream and the bottles' to land in it
+SMALL_CANVAS, SMALL_OPENING = (236, 150), (28, -24)  # to the right, since it waits half off the left of the screen
+TIPPED = -65  # degrees, while it pours
+SLURRY = "#fbf6e2"
+
+
+def _bowl(radius, depth):
+    return Bowl(VIOLET, radius, depth, "#e6e0fb", band_of(lambda size: flat(heart(size * 1.1), CREAM)))
+
+
+BOWL, SMALL_BOWL = _bowl(182, 172), _bowl(84, 78)
+
+
+def _layer(body):
+    return at(0, OPENING_Y, BOWL.holding(at(0, 14, body)))
+
+
+def _surface(colour, marks, opacity=1):
+    return pool(colour, 162, 55, opacity, marks)
+
+
+def cornflour():
+    return _layer(at(0, 22, lifted(mound("cornflour", 104, 30, 66), 4, .35)))
+
+
+def watered():
+    return _layer(_surface(blend(WATER, SLURRY, .25), ripples(WATER, 146, 48, 4) + streaks((WHITE, SLURRY), 140, 46) + bubbles(WATER, 138, 44, 12), .72))
+
+
+def stirred(colour, ribbons, turn):
+    return _layer(_surface(colour, streaks(ribbons, 156, 52, turn, 13) + swirl(colour, 142, 45, turn, depth=6) + bubbles(colour, 142, 45, 9, turn)))
+
+
+def tomato():
+    coil = spiral(56, 17, 40, 2.2)
+    squeezed = line(coil, tone(KETCHUP, -.35), 13) + line(coil, KETCHUP, 10) + at(-1, -2, gloss(coil, 2, .5))
+    return _layer(at(-26, -12, blurred(4, flat(blob(82, 28, 2), KETCHUP, .55)) + squeezed))
+
+
+def soya():
+    puddle = plump(blob(54, 19, 6, .16), SOY_SAUCE, 3, 1) + gloss("M-34-4Q-22-12-4-12", 3, .5)
+    return _layer(at(46, -2, blurred(4, flat(blob(72, 27, 3, .14), GRAVY, .6)) + puddle))
+
+
+def small_bowl(sauce):
+    return at(*SMALL_OPENING, SMALL_BOWL.back() + inside(SMALL_BOWL.opening, sauce) + SMALL_BOWL.front())
+
+
+def draining(level):
+    return small_bowl(flat(SMALL_BOWL.opening, GRAVY, .22) + tipped_liquid(GRAVY, TIPPED, level, at(-24, 44, bubbles(GRAVY, 20, 30, 6))))
+
+
+for file, draw, *args in (
+    ("bowlback", lambda: at(0, OPENING_Y, BOWL.ground_shadow() + BOWL.back())),
+    ("bowlfront", lambda: at(0, OPENING_Y, BOWL.front())),
+    ("bowlitem_1", cornflour),
+    ("bowlitem_2", watered),
+    ("bowlitem_3", stirred, blend(SLURRY, WATER, .22), (WHITE, WATER, "#fff5c6"), 120),
+    ("bowlitem_4", stirred, SLURRY, (WHITE,), 240),
+    ("bowlitem_6", tomato),
+    ("bowlitem_7", soya),
+    ("souceanim_2", stirred, "#dfa877", (KETCHUP, SOY_SAUCE, SLURRY, KETCHUP, SOY_SAUCE), 10),
+    ("souceanim_3", stirred, "#bb6a3a", (KETCHUP, SOY_SAUCE, "#e8bc8e"), 130),
+    ("souceanim_4", stirred, GRAVY, (tone(GRAVY, .08),), 250),
+):
+    picture(f"r4_v4_{file}.png", CANVAS, draw, *args)
+
+picture("saucebowl_anim1.png", SMALL_CANVAS, lambda: small_bowl(at(0, 5, pool(GRAVY, 76, 25, 1, swirl(GRAVY, 62, 19, depth=4)))))
+for frame, level in enumerate((-26, 0, 24, 46), 2):
+    picture(f"saucebowl_anim{frame}.png", SMALL_CANVAS, draining, level)
