@@ -48,6 +48,17 @@ std::optional<Command> readCommand(Kind kind, std::istream& words) {
 
 }  // namespace
 
+std::ostream& operator<<(std::ostream& out, const Command& command) {
+    out << std::ranges::find(kForms, command.kind, &Form::kind)->verb;
+    switch (command.kind) {
+        case Kind::wait: return out << ' ' << command.time.seconds();
+        case Kind::down:
+        case Kind::move: return out << ' ' << command.point.x << ' ' << command.point.y;
+        case Kind::shot: return out << ' ' << command.file;
+        default: return out;
+    }
+}
+
 Script parseScript(std::istream& text) {
     Script script;
     int number = 0;

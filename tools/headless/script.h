@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <istream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct Command {
     engine::Point point;    ///< of a down or a move
     std::string file;       ///< of a shot
 };
+
+/// As parseScript() reads it, without the end of the line.
+std::ostream& operator<<(std::ostream& out, const Command& command);
 
 using Script = std::vector<Command>;
 
