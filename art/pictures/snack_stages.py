@@ -55,5 +55,5 @@ def fried(x, y, seed):
 
 
 picture("r4_v5_PanelTool_6.png", (372, 180), lambda: kitchen_plate() + at(0, -16, seven(fried)))
-picture("r4_v5_moveTool_5.png", (280, 150), lambda: at(0, -6, seven(fried)))
-picture("r4_V5_bowlTool4.png", (300, 180), lambda: at(0, -22, seven(lambda x, y, seed: in_gravy(x, y, snacks.glazed(seed), .75))))
+picture("r4_v5_moveTool_5.png", (280, 150), lambda: at(-3, 0, seven(fried)))
+picture("r4_V5_bowlTool4.png", (300, 180), lambda: at(6, -20, seven(lambda x, y, seed: in_gravy(x, y, snacks.glazed(seed), .75))))
