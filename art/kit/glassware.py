@@ -1,5 +1,5 @@
 """Clear vessels, and what runs out of a vessel that the game has tipped."""
-from kit.paint import at, flat, graded, inner_rim, inside, line
+from kit.paint import at, graded, inner_rim, inside, line
 from kit.palette import GLASS, WHITE, tone
 from kit.shapes import rounded
 
@@ -12,7 +12,8 @@ def far_glass(outline):
 
 def near_glass(outline, width=2.8):
     """Goes over the contents: thick, bright walls round a clear middle."""
-    return inner_rim(outline, GLASS_EDGE, -6, -4, 4, .3) + inside(outline, line(outline, WHITE, width * 3.2, .6)) + line(outline, GLASS_EDGE, width)
+    walls = inner_rim(outline, GLASS_EDGE, -6, -4, 4, .3) + inside(outline, line(outline, WHITE, width * 3.2, .6))
+    return walls + line(outline, GLASS_EDGE, width)
 
 
 def glass_handle(path, colour, width):
@@ -22,6 +23,6 @@ def glass_handle(path, colour, width):
 def tipped_liquid(colour, turn, level, marks=""):
     """Level on the screen once the picture is turned by `turn`; its surface is then `level` below the origin. Cut it to its vessel."""
     surface = f"M-240 {level}" + "q15-4 30 0t30 0" * 8
-    body = graded(rounded(480, 130, 0, 0, level + 65), (tone(colour, .12), colour, tone(colour, -.2)))
-    return at(0, 0, body + flat(rounded(480, 99, 0, 0, level + 178), tone(colour, -.2)) + inside(rounded(480, 200, 0, 0, level + 100), marks)
+    body = rounded(480, 130, 0, 0, level + 65)
+    return at(0, 0, graded(body, (tone(colour, .12), colour, tone(colour, -.2))) + inside(body, marks)
               + line(surface, tone(colour, .45), 6), -turn)

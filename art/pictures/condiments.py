@@ -21,7 +21,8 @@ def _wrapper(rx, top, bottom, colour, words, size, sign):
 
 
 def _cap(width, height, y, colour):
-    ribs = "".join(line(f"M{x} {y - height / 2 + 4}v{height - 8}", tone(colour, -.25), 1.5) for x in range(6 - width // 2, width // 2 - 3, 6))
+    ribs = "".join(line(f"M{x} {y - height / 2 + 4}v{height - 8}", tone(colour, -.25), 1.5)
+                   for x in range(6 - width // 2, width // 2 - 3, 6))
     return plump(rounded(width, height, 5, 0, y), colour, 3, 2.2, ribs)
 
 
@@ -30,9 +31,10 @@ def shaker(name, cap, colour):
     powder = flat("M-40-26Q0-40 40-30V104H-40Z", POWDERS[name].colour) + at(0, 34, sprinkle(name, 40, 68, 300))
     holes = "".join(flat(ellipse(2.4, 1.9, x, y), tone(cap, -.7)) for x, y in ((0, -93), (-11, -89), (11, -89), (-17, -81), (-6, -83),
                                                                              (6, -83), (17, -81)))
-    sign = at(0, 8, mound(name, 19, 5, 20)) if name == "salt" else at(0, 0, sprinkle(name, 15, 9, 9, scale=2.4))
+    sign = at(0, 7, mound(name, 20, 5, 19))
     return lifted(far_glass(glass) + inside(glass, powder) + near_glass(glass, 2.4) + _wrapper(35, 14, 70, colour, name.title(), 19, sign)
-                  + gloss("M-17-44Q-18-20-24 4", 5, .8) + plump("M-28-64C-30-112 30-112 28-64Z", cap, 5, 2.4, holes) + _cap(60, 16, -62, cap), 2)
+                  + gloss("M-17-44Q-18-20-24 4", 5, .8) + plump("M-28-64C-30-112 30-112 28-64Z", cap, 5, 2.4, holes)
+                  + _cap(60, 16, -62, cap), 2)
 
 
 def ketchup():
@@ -50,9 +52,16 @@ def soya_sauce():
 
 def vinegar():
     body = "M-12-104V-66C-12-42-35-42-35-12V100C-35 120 35 120 35 100V-12C35-42 12-42 12-66V-104Z"
-    liquid = graded(rounded(80, 170, 0, 0, 35), (tone(VINEGAR, .3), VINEGAR, tone(VINEGAR, -.16))) + flat(ellipse(22, 4, 0, -50), tone(VINEGAR, .7))
-    return (far_glass(body) + inside(body, liquid) + near_glass(body, 2.4) + solid(rounded(12, 16, 3, 0, -114), TEAL, 2) + _cap(32, 20, -101, TEAL)
+    liquid = graded(rounded(80, 170, 0, 0, 35), (tone(VINEGAR, .3), VINEGAR, tone(VINEGAR, -.16)))
+    liquid += flat(ellipse(22, 4, 0, -50), tone(VINEGAR, .7))
+    return (far_glass(body) + inside(body, liquid) + near_glass(body, 2.4)
+            + solid(rounded(12, 16, 3, 0, -114), TEAL, 2) + _cap(32, 20, -101, TEAL)
             + _wrapper(35, 6, 82, TEAL, "Vinegar", 17, at(0, 6, drop(tone(VINEGAR, -.1), 12))) + gloss("M-12-38Q-25-28-26-6", 4.5, .85))
+
+
+def standing(size, draw):
+    width, height = size
+    return shadow(width / 2 - 5, 8, 1, height / 2 - 13, .5) + draw()
 
 
 for file in ("r1_panelTool_6", "r2_panelTool_9", "r2_v1_moveTool_9", "r4_V1_PanelTool_5"):
@@ -61,4 +70,4 @@ picture("r1_panelTool_7.png", SHAKER, shaker, "pepper", tone(STEEL, -.3), IRON)
 
 for number, (size, draw) in enumerate(((BOTTLE, ketchup), (BOTTLE, soya_sauce), (TALL_BOTTLE, vinegar)), 1):
     picture(f"r4_V4_useTool_{number}.png", size, draw)
-    picture(f"r4_V4_panelTool_{number}.png", size, lambda size=size, draw=draw: shadow(size[0] / 2 - 5, 8, 1, size[1] / 2 - 13, .5) + draw())
+    picture(f"r4_V4_panelTool_{number}.png", size, standing, size, draw)

@@ -4,8 +4,8 @@ import random
 from kit.garnish import green_onion_ring, sesame_seed
 from kit.heaps import heap, spots
 from kit.liquids import GRAVY, OIL, WATER, bubbles, pool, ripples, swirl
-from kit.paint import at, edge, faded, filtered, flat, gloss, graded, hollow, inside, lifted, line, plump, solid
-from kit.palette import CHERRY, IRON, SHADOW, STEEL, WHITE, tone
+from kit.paint import at, edge, faded, filtered, flat, gloss, glowing, graded, hollow, lifted, line, plump, solid
+from kit.palette import CHERRY, IRON, SHADOW, SKY, STEEL, WHITE, tone
 from kit.shapes import ellipse
 from kit.vegetables import chopped
 from pipeline.catalogue import picture
@@ -25,7 +25,7 @@ def back():
     floor = (graded(ellipse(128, 43, 0, 20), (tone(STEEL, -.06), tone(STEEL, .5))) + line(ellipse(128, 43, 0, 20), tone(STEEL, -.22), 1.6)
              + at(0, 20, ripples(STEEL, 104, 34)) + gloss("M96-42Q136-30 152-10", 6, .5))
     return at(0, RIM_Y, _handle(-1) + _handle(1) + solid(ellipse(RX, RY), tone(STEEL, .55), 0) + edge(ellipse(RX, RY), STEEL)
-              + hollow(ellipse(RX - LIP, RY - LIP * .75), tone(STEEL, -.08), 16, floor))
+              + hollow(ellipse(RX - LIP, RY - LIP * .75), tone(STEEL, .1), 14, floor))
 
 
 def front():
@@ -45,13 +45,13 @@ def deep_oil():
 
 
 def shallow_oil():
-    return at(0, 8, pool(OIL, 140, 46, .7, bubbles(OIL, 120, 36, 9, 2)) + _sheen())
+    return at(0, 8, pool(OIL, 140, 46, .9, bubbles(OIL, 120, 36, 9, 2)) + _sheen())
 
 
 def water():
     """Drawn over the spinach, which must show through it."""
-    colour = tone(WATER, -.16)
-    return at(0, 3, pool(colour, 162, 54, .42) + faded(.7, ripples(WATER, 140, 44) + bubbles(WATER, 142, 44, 12)) + _sheen())
+    depths = glowing(ellipse(162, 54), (SKY + "18", SKY + "20", SKY + "40", SKY + "c0")) + line(ellipse(162, 54), tone(WATER, .5), 2.4)
+    return at(0, 3, depths + faded(.5, ripples(WATER, 140, 44) + bubbles(WATER, 142, 44, 12)) + _sheen())
 
 
 def _strewn(pieces, count, seed, scale=1, rx=118, ry=33):
@@ -73,15 +73,17 @@ def browned(food):
 def gravy():
     bits = browned(heap(chopped("onion") + chopped("garlic"), 132, 40, 0, 16, 2, .7)) + heap(chopped("green chilli"), 122, 36, 0, 9, 5, .62)
     marks = swirl(GRAVY, 138, 42, 30, depth=6) + faded(.75, bits) + bubbles(tone(GRAVY, .1), 140, 44, 14)
-    return at(*FOOD_MIDDLE, pool(GRAVY, 160, 54, 1, marks) + _sheen())
+    return at(*FOOD_MIDDLE, pool(tone(GRAVY, -.12), 160, 54, 1, marks) + _sheen())
 
 
 def topping():
     """Falls on the balls, which stand above the gravy."""
-    return at(0, -26, _strewn([sesame_seed()], 30, 3, .9, 116, 34) + _strewn([green_onion_ring(), *chopped("green onion")], 24, 8, .7, 124, 42))
+    rings = [green_onion_ring(), *chopped("green onion")]
+    return at(0, -26, _strewn([sesame_seed()], 30, 3, .9, 116, 34) + _strewn(rings, 24, 8, .7, 124, 42))
 
 
-for file, draw in (("r1_v4_pan_bc", back), ("r1_v4_pan_up", front), ("r1_v4_oil", deep_oil), ("r3_oil", shallow_oil), ("r3_V1_water", water)):
+for file, draw in (("r1_v4_pan_bc", back), ("r1_v4_pan_up", front), ("r1_v4_oil", deep_oil),
+                   ("r3_oil", shallow_oil), ("r3_V1_water", water)):
     picture(f"{file}.png", CANVAS, draw)
 
 for file, draw, *args in (

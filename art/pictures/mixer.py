@@ -3,7 +3,7 @@ from kit.glassware import GLASS_EDGE, far_glass, glass_handle, near_glass, tippe
 from kit.greens import PASTE, WILTED, boiled_spinach, fried_vegetables
 from kit.liquids import flecks, pool, swirl
 from kit.paint import at, blurred, flat, gloss, graded, hollow, inside, line, plump, shadow, solid
-from kit.palette import CORAL, CREAM, IRON, LEAF, STEEL, WHITE, tone
+from kit.palette import CORAL, CREAM, GLASS, IRON, LEAF, STEEL, WHITE, tone
 from kit.shapes import circle, ellipse, heart, rounded
 from pipeline.catalogue import picture
 
@@ -35,7 +35,8 @@ def lit_button():
 
 def jar_back():
     blades = solid("M0 4L-38-12Q-30 8 0 12Q30 8 38-12Z", STEEL, 1.8) + solid(rounded(12, 20, 5, 0, 8), IRON, 1.6)
-    return (glass_handle("M-68-138C-136-150-130-52-60-30", CORAL, 17) + far_glass(JAR) + flat(ellipse(56, 15, 0, 20), GLASS_EDGE, .35) + blades
+    return (glass_handle("M-79-138C-140-148-132-56-71-34", CORAL, 17) + flat(JAR, GLASS, .55) + far_glass(JAR)
+            + flat(ellipse(56, 15, 0, 20), GLASS_EDGE, .35) + blades
             + flat(MOUTH, GLASS_EDGE, .14) + line(MOUTH, GLASS_EDGE, 2.4))
 
 
@@ -45,6 +46,15 @@ def jar_front():
     near_rim = "M-74-170A74 19 0 0 0 62-160Q80-168 86-181"
     return (near_glass(JAR) + measures + gloss("M-54-134L-46-34", 9, .55) + gloss("M-45-14L-44-2", 8, .55)
             + line(near_rim, GLASS_EDGE, 7) + line(near_rim, WHITE, 3.4) + plump(collar, CREAM, 6, 2.6))
+
+
+def spinach():
+    return "".join(at(3, y, boiled_spinach(rx, 13, 14, y, .8)) for rx, y in ((44, 40), (47, 16), (49, -6)))
+
+
+def vegetables():
+    """High on their canvas: the game brings them to rest at nearly the same point as the spinach that they lie on."""
+    return at(3, -22, fried_vegetables(52, 13, 8, .8)) + at(3, -42, fried_vegetables(54, 13, 22, .8))
 
 
 def whirling(frame):
@@ -63,6 +73,11 @@ def pouring(level):
     return inside(JAR, run + tipped_liquid(PASTE, TIPPED, level, at(70, 20, flecks(FLECKS, 100, 50, 50, level, 2.4))))
 
 
+def last_smear():
+    """Faint, because the game stands it upright again a moment before the jar."""
+    return inside(JAR, blurred(3, line("M56 10L70-146Q72-164 82-180", PASTE, 12, .3)))
+
+
 def lid():
     skirt = "M-77-6V6A77 20 0 0 0 77 6V-6Z"
     return (plump(skirt, tone(CORAL, -.1), 4, 2.6) + plump(ellipse(77, 21, 0, -6), CORAL, 5, 2.6) + gloss("M-62-8Q-52-17-32-20", 3.5)
@@ -76,11 +91,10 @@ picture("r3_V1_mix_jug_bc.png", CANVAS, jar_back)
 picture("r3_V1_mix_jug_up.png", CANVAS, jar_front)
 picture("r3_V1_mix_cap.png", LID_CANVAS, lid)
 picture("r3_V1_mix_cap_shadow.png", LID_CANVAS, shadow, 74, 20, 3, 16, .4)
-# Both heaps come to rest near the same point: the spinach fills the foot of the jar, and the vegetables lie on it.
-picture("r3_V1_mix_spinach.png", (150, 170), lambda: "".join(at(3, y, boiled_spinach(rx, 13, 14, y, .8))
-                                                             for rx, y in ((44, 40), (47, 16), (49, -6))))
-picture("r3_V1_mix_peas.png", (150, 170), lambda: at(3, -22, fried_vegetables(52, 13, 8, .8)) + at(3, -42, fried_vegetables(54, 13, 22, .8)))
+picture("r3_V1_mix_spinach.png", (150, 170), spinach)
+picture("r3_V1_mix_peas.png", (150, 170), vegetables)
 for frame in range(3):
     picture(f"r3_V1_mix_mix{frame + 1}.png", CANVAS, whirling, frame)
-for frame, level in enumerate((-14, 4, 22, 38, 54), 1):
+for frame, level in enumerate((-14, 6, 26, 46), 1):
     picture(f"jar_anim{frame}.png", CANVAS, pouring, level)
+picture("jar_anim5.png", CANVAS, last_smear)

@@ -2,7 +2,7 @@
 from kit.bowls import Bowl, band_of
 from kit.glassware import tipped_liquid
 from kit.liquids import GRAVY, KETCHUP, SOY_SAUCE, WATER, bubbles, pool, ripples, spiral, streaks, swirl
-from kit.paint import at, blurred, flat, gloss, inside, lifted, line, plump
+from kit.paint import at, blurred, flat, gloss, inside, lifted, line
 from kit.palette import CREAM, VIOLET, WHITE, blend, tone
 from kit.powders import mound
 from kit.shapes import blob, heart
@@ -34,22 +34,23 @@ def cornflour():
 
 
 def watered():
-    return _layer(_surface(blend(WATER, SLURRY, .25), ripples(WATER, 146, 48, 4) + streaks((WHITE, SLURRY), 140, 46) + bubbles(WATER, 138, 44, 12), .72))
+    return _layer(_surface(WATER, ripples(WATER, 146, 48, 4) + streaks((WHITE, SLURRY), 140, 46) + bubbles(WATER, 138, 44, 12), .8))
 
 
 def stirred(colour, ribbons, turn):
-    return _layer(_surface(colour, streaks(ribbons, 156, 52, turn, 13) + swirl(colour, 142, 45, turn, depth=6) + bubbles(colour, 142, 45, 9, turn)))
+    marks = streaks(ribbons, 156, 52, turn, 13) + swirl(colour, 142, 45, turn, depth=6) + bubbles(colour, 142, 45, 9, turn)
+    return _layer(_surface(colour, marks))
 
 
 def tomato():
     coil = spiral(56, 17, 40, 2.2)
     squeezed = line(coil, tone(KETCHUP, -.35), 13) + line(coil, KETCHUP, 10) + at(-1, -2, gloss(coil, 2, .5))
-    return _layer(at(-26, -12, blurred(4, flat(blob(82, 28, 2), KETCHUP, .55)) + squeezed))
+    return _layer(at(-36, -12, blurred(4, flat(blob(82, 28, 2), KETCHUP, .55)) + squeezed))
 
 
 def soya():
-    puddle = plump(blob(54, 19, 6, .16), SOY_SAUCE, 3, 1) + gloss("M-34-4Q-22-12-4-12", 3, .5)
-    return _layer(at(46, -2, blurred(4, flat(blob(72, 27, 3, .14), GRAVY, .6)) + puddle))
+    puddle = flat(blob(46, 15, 6, .25, 12), SOY_SAUCE) + line(spiral(70, 25, 200, 1.3, .5), SOY_SAUCE, 5)
+    return _layer(at(52, 2, blurred(4, flat(blob(72, 27, 3, .14), GRAVY, .6)) + puddle + gloss("M-26-2Q-18-8-4-8", 2.4, .5)))
 
 
 def small_bowl(sauce):

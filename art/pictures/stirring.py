@@ -2,6 +2,7 @@
 import math
 import random
 
+from kit.greens import PASTE
 from kit.heaps import spots
 from kit.liquids import BATTER, FILLINGS, WATER, bubbles, dough, flecks, pool, ripples, streaks, swirl
 from kit.mixing import CANVAS, in_bowl
@@ -13,7 +14,6 @@ from kit.vegetables import chopped
 from pipeline.catalogue import picture
 
 RX, RY, CENTRE_Y = 166, 76, 12  # a filling's lump, from the middle of the opening
-GREEN_PASTE = "#5fa83a"
 
 # The pieces and the powders that go into each filling
 INGREDIENTS = {
@@ -59,8 +59,8 @@ def filling(recipe, mixed, turn):
 
 
 def green_paste():
-    marks = swirl(GREEN_PASTE, 140, 50, 40, depth=6) + flecks(FILLINGS["kabab"][1][:2], 160, 60, 70, size=2.4)
-    return in_bowl(at(0, 20, dough(GREEN_PASTE, 168, 64, 3, marks)))
+    marks = swirl(PASTE, 140, 50, 40, depth=6) + flecks(FILLINGS["kabab"][1][:2], 160, 60, 70, size=2.4)
+    return in_bowl(at(0, 20, dough(PASTE, 168, 64, 3, marks)))
 
 
 def _level(body):

@@ -15,13 +15,13 @@ TONGUE = "M0 0C-15 0-16-16-9-27C-5-34 1-38 0-50C10-40 14-26 13-14C12-5 8 0 0 0Z"
 
 def _burner():
     def arm(x, y):
-        path = f"M{x} {y}l{-x * .05:.1f}-20L{x * .6:.1f} {y * .6 - 26:.1f}"
-        return line(path, tone(IRON, -.45), 13) + line(path, IRON, 9) + at(-1.5, -1.5, line(path, tone(IRON, .35), 2.5))
+        path = f"M{x} {y}Q{x * 1.06:.1f} {y - 44} {x * .94:.1f} {y - 66}"
+        return line(path, tone(IRON, -.45), 15) + line(path, tone(IRON, .15), 11) + at(-1.5, -1.5, line(path, tone(IRON, .55), 2.5))
 
     jets = "".join(flat(ellipse(2.6, 3.4, x, y), "#5a3a14") for x, y in ring_points(84, 25, 30, y=4) if y > 4)
     return (solid(ellipse(158, 56, 0, 2), STEEL, 2.4) + hollow(ellipse(148, 50, 0, 2), tone(IRON, .06), 9)
             + solid(ellipse(92, 30, 0, 6), "#e3ae4a", 2.4, jets) + solid(ellipse(84, 24, 0, -4), IRON, 2.4)
-            + "".join(arm(x, y) for x, y in ((-128, -22), (128, -22), (-112, 36), (112, 36))))
+            + "".join(arm(x, y) for x, y in ((-138, 4), (138, 4), (-100, 38), (100, 38))))
 
 
 def _flame_sign(colour, core):
@@ -51,13 +51,14 @@ def flame(seed):
     """A ring of tongues that lean outwards, so that they show round the pan that is drawn over them."""
     dice = random.Random(seed)
     tongue = (graded(TONGUE, ("#ff4f26", ORANGE, SUNSHINE)) + line(TONGUE, "#e2471c", 1.2, .7)
-              + at(0, -1, graded(TONGUE, ("#ffe45c", "#fffbd8")), scale=.66) + at(0, 1, graded(TONGUE, ("#9fe6ff", "#2f8df0")), scale=(.72, .36)))
+              + at(0, -1, graded(TONGUE, ("#ffe45c", "#fffbd8")), scale=.66)
+              + at(0, 1, graded(TONGUE, ("#9fe6ff", "#2f8df0")), scale=(.72, .36)))
     tongues = ""
-    for i, (x, y) in sorted(enumerate(ring_points(104, 30, 22)), key=lambda place: place[1][1]):
-        side = x / 104
-        height = (.86 + .75 * side ** 2) * (1.14 if (i + seed) % 2 else .88)
-        tongues += at(x, y + 6, tongue, math.copysign(side ** 2, x) * 44 + dice.uniform(-6, 6), (dice.choice((-1.1, 1.1)), height))
-    return at(MIDDLE + 2, BURNER_Y + FLAME_RISE, glowing(ellipse(190, 74), ("#ffd060ee", "#ffa53099", "#ff902000")) + tongues)
+    for i, (x, y) in sorted(enumerate(ring_points(108, 30, 22)), key=lambda place: place[1][1]):
+        side = x / 108
+        height = (.9 + .5 * side ** 2 + .5 * side ** 6) * (1.14 if (i + seed) % 2 else .88)
+        tongues += at(x, y + 6, tongue, math.copysign(side ** 2, x) * 50 + dice.uniform(-6, 6), (dice.choice((-1.1, 1.1)), height))
+    return at(MIDDLE + 2, BURNER_Y + FLAME_RISE, glowing(ellipse(150, 52, 0, -6), ("#ffc040", "#ff7a20dd", "#ff502000")) + tongues)
 
 
 picture("r1_v4_stove.png", (510, 330), stove)

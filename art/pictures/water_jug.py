@@ -1,8 +1,9 @@
 """The glass jug: standing, carried, and draining while the game holds it tipped."""
 from kit.glassware import GLASS_EDGE, far_glass, glass_handle, near_glass, tipped_liquid
-from kit.liquids import WATER, bubbles, drop, pool
+from kit.liquids import WATER, bubbles, pool
 from kit.paint import at, faded, gloss, graded, inside, line, shadow
 from kit.palette import SKY, WHITE, blend, tone
+from kit.patterns import daisy
 from pipeline.catalogue import picture
 
 CANVAS = (180, 170)
@@ -14,11 +15,12 @@ BLUE = blend(WATER, SKY, .55)
 
 def jug(water):
     return (glass_handle("M38-42C88-56 90 26 50 32", SKY, 11) + far_glass(BODY) + inside(BODY, faded(.9, water)) + near_glass(BODY)
-            + line(RIM, GLASS_EDGE, 6) + line(RIM, WHITE, 2.6) + gloss("M-35-8Q-43 16-42 42", 6, .75) + at(2, 30, drop(WHITE, 13)))
+            + line(RIM, GLASS_EDGE, 6) + line(RIM, WHITE, 2.6) + gloss("M-35-8Q-43 16-42 42", 6, .75) + at(2, 28, daisy(15)))
 
 
 def upright():
-    return jug(graded("M-70-24H70V80H-70Z", (BLUE, tone(BLUE, -.16))) + at(-2, -24, pool(WATER, 45, 11)) + at(0, 26, bubbles(WATER, 40, 30, 9)))
+    depths = graded("M-70-24H70V80H-70Z", (BLUE, tone(BLUE, -.16)))
+    return jug(depths + at(-2, -24, pool(WATER, 45, 11)) + at(0, 26, bubbles(WATER, 40, 30, 9)))
 
 
 def pouring(level):
