@@ -41,7 +41,7 @@ def stream(colour, width, across, down):
 
 
 def grains(drawings):
-    return [spray(drawings, rate=150, life=(.34, .44), area=(24, 20), oval=True, direction=(195, 245), speed=(70, 170),
+    return [spray(drawings, rate=150, life=(.42, .52), area=(24, 20), oval=True, direction=(192, 242), speed=(60, 160),
                   gravity=(0, -GRAVITY * .8), size=(5, 10), angle=(0, 90), spin=(-400, 400), opacityOverLife=(1, 1, 1, 1, 1, 0))]
 
 
@@ -57,9 +57,9 @@ def pepper():
 
 effect("saltParticle.plist", salt, pixels=16)
 effect("blackpepperParticle.plist", pepper, pixels=16)
-effect("waterParticle.plist", stream, WATER, 17, -32, 100, pixels=48)
-effect("tomatosauceParticle.plist", stream, KETCHUP, 14, 45, 88, pixels=48)
-effect("soyasauceParticle.plist", stream, SOY_SAUCE, 10, 55, 88, pixels=48)
-effect("vinagerParticle.plist", stream, "#f6e7b4", 10, 48, 88, pixels=48)
+effect("waterParticle.plist", stream, WATER, 17, -32, 106, pixels=48)
+effect("tomatosauceParticle.plist", stream, KETCHUP, 14, 45, 108, pixels=48)
+effect("soyasauceParticle.plist", stream, SOY_SAUCE, 10, 55, 108, pixels=48)
+effect("vinagerParticle.plist", stream, "#f6e7b4", 10, 48, 108, pixels=48)
 effect("greenjuiceParticle.plist", stream, "#5fae3a", 22, 40, 112, pixels=48)
-effect("gravyParticle.plist", stream, GRAVY, 19, -55, 88, pixels=48)
+effect("gravyParticle.plist", stream, GRAVY, 19, -55, 108, pixels=48)

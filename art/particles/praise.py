@@ -9,7 +9,8 @@ TWINKLE = (0, 1, .45, .9, 0)
 
 
 def shock_wave(colour, width):
-    return spray([trinkets.halo(colour)], burst=1, life=.45, size=width, sizeOverLife=(.15, .6, .85, .96, 1), opacityOverLife=(1, .9, .5, 0))
+    return spray([trinkets.halo(colour)], burst=1, life=.45, size=width, sizeOverLife=(.15, .6, .85, .96, 1),
+                 opacityOverLife=(1, .9, .5, 0))
 
 
 def glitter(colours, area, rate, duration=.7):
@@ -68,8 +69,8 @@ def well_done():
 
 def chosen(colours, area):
     """Mostly glitter, which does not hide the thing that was chosen."""
-    stars = spray(map(trinkets.plain_star, colours), burst=5, rate=26, duration=.35, life=(.7, 1), area=area, oval=True, direction=(-50, 50),
-                  speed=(120, 260), drag=2.5, size=(28, 44), spin=(-140, 140), sizeOverLife=POP)
+    stars = spray(map(trinkets.plain_star, colours), burst=5, rate=26, duration=.35, life=(.7, 1), area=area, oval=True,
+                  direction=(-50, 50), speed=(120, 260), drag=2.5, size=(28, 44), spin=(-140, 140), sizeOverLife=POP)
     return [stars, glitter(colours, area, 70, .55)]
 
 
