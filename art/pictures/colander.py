@@ -4,7 +4,7 @@ import math
 from kit import snacks
 from kit.bowls import TILT
 from kit.greens import boiled_spinach, fried_vegetables
-from kit.paint import at, edge, flat, gloss, hollow, inside, lifted, line, plump, solid
+from kit.paint import at, edge, flat, gloss, hollow, inside, lifted, line, plump
 from kit.palette import IRON, STEEL, SUNSHINE, WHITE, tone
 from kit.shapes import circle, ellipse, rounded
 from pipeline.catalogue import picture
