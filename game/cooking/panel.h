@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+
+#include "game/cooking/cooking_step.h"
+
+namespace game {
+
+struct PanelTool {
+    std::string_view file;
+    Point start;  ///< off the screen
+    Point rest;
+    Duration slide = 0.5s;
+};
+
+/// The tools that stand round the bowl, in the order of their use. Each waits off the screen until it is brought.
+class Panel {
+public:
+    Panel() = default;
+    /// The table must outlive the panel.
+    Panel(CookingStep& step, std::span<const PanelTool> table);
+
+    Sprite* operator[](int tool) const { return sprites.at(tool); }
+
+    void bring(int tool, Duration delay) const;
+    /// Arms the tool, with its hint.
+    void offer(int tool, Duration delay, int hintNumber) const;
+    /// `pause` counts from its arrival.
+    void bringAndOffer(int tool, Duration delay, Duration pause, int hintNumber) const;
+
+private:
+    CookingStep* step = nullptr;
+    std::span<const PanelTool> table;
+    std::vector<Sprite*> sprites;
+};
+
+}  // namespace game
