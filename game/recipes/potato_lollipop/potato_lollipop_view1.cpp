@@ -1,0 +1,188 @@
+#include "game/recipes/potato_lollipop/potato_lollipop_view1.h"
+
+#include "game/common/numbered.h"
+#include "game/cooking/moves.h"
+#include "game/cooking/stirring.h"
+#include "game/recipes/potato_lollipop/potato_lollipop_view2.h"
+
+namespace game {
+namespace {
+
+constexpr LayoutOffset shifted{128};
+
+constexpr StepFrame kFrame{.event = "Level_4_1",
+                           .habits = kLollipopHabits,
+                           .dropArea = LayoutOffset{128, -60}(512, 515),
+                           .praise = shifted(519, 412),
+                           .finale = at(512, 384),
+                           .next = PotatoLollipopView2::createScene};
+
+enum { kPotato, kGarlic, kOnion, kFirstSpice, kChilli, kSecondSpice, kCoriander, kThirdSpice, kSalt, kStirrer };
+
+constexpr PanelTool kPanel[]{
+    {"r2_panelTool_1.png", at(1126, 394), at(671, 394)},  // potato
+    {"r2_panelTool_2.png", at(-192, 387), at(96, 387)},   // garlic
+    {"r2_panelTool_3.png", at(-175, 221), at(166, 221)},  // onion
+    {"r2_panelTool_4.png", at(1126, 226), at(607, 226)},  // coriander powder
+    {"r2_panelTool_5.png", at(1126, 394), at(671, 394)},  // chilli
+    {"r2_panelTool_6.png", at(-192, 387), at(96, 387)},   // garam masala
+    {"r2_panelTool_7.png", at(-175, 221), at(166, 221)},  // coriander
+    {"r2_panelTool_8.png", at(1126, 226), at(607, 226)},  // breadcrumbs
+    {"r2_panelTool_9.png", at(1126, 226), at(671, 394)},  // salt
+    {kMixingSpoonIcon, at(1351, 234), at(705, 351)},
+};
+
+/// The second batch stands where the first stood, and shares its hints.
+constexpr int hintOf(int tool) {
+    return tool < kSalt ? tool % 4 + 1 : 5;
+}
+
+constexpr Point kPourPoint = shifted(649, 595);
+
+struct Vegetable {
+    int tool;
+    std::string_view carried;
+    std::string_view falling;
+    Point contentsOver = kPourPoint;
+};
+
+constexpr Vegetable kVegetables[]{
+    {kPotato, "r2_v1_moveTool_1.png", "r1_potato_anim%d.png", shifted(649, 605)},
+    {kGarlic, "r2_v1_moveTool_2.png", "r4_garlic_anim%d.png"},
+    {kOnion, "r2_v1_moveTool_3.png", "r4_onion_anim%d.png"},
+    {kChilli, "r2_v1_moveTool_5.png", "r4_chilly_anim%d.png"},
+    {kCoriander, "r2_v1_moveTool_7.png", "r4_coriander_anim%d.png", shifted(649, 605)},
+};
+
+struct Spice {
+    int tool;
+    std::string_view fill;
+    std::string_view falling;
+    Point start;  ///< of its spoon
+    Point rest;
+    Point exit;
+    float boxExitX;
+};
+
+constexpr Spice kSpices[]{
+    {kFirstSpice, "r2_spoonMasala_1.png", "r2_Tool1_Anim_%d.png", at(1286, 479), at(715, 286), at(1220, 587), 1200},
+    {kSecondSpice, "r2_spoonMasala_2.png", "r2_Tool2_Anim_%d.png", at(-125, 463), at(226, 463), at(-120, 587), -125},
+    {kThirdSpice, "r2_spoonMasala_3.png", "r2_Tool3_Anim_%d.png", at(1286, 479), at(715, 286), at(1220, 587), 1200},
+};
+
+constexpr Stirring::Frames kFillingFrames{"r2_mixanim_2.png", "r2_mixanim_1.png", "r2_mixanim_2.png",
+                                          "r2_mixanim_3.png", "r2_mixanim_2.png", "r2_mixanim_3.png",
+                                          "r2_mixanim_4.png"};
+
+}  // namespace
+
+PotatoLollipopView1::PotatoLollipopView1()
+    : CookingStep(kFrame), infoCards(*this, {.files = "r2_info_%d.png", .exitX = -384}, [this] { bringFirstTools(); }) {
+    setBowlItem();
+    setUseTool();
+    setHints({at(670, 390), at(95, 360), at(170, 175), at(670, 270), at(635, 370)}, kFrame.dropArea);
+    addTools();
+}
+
+void PotatoLollipopView1::setBowlItem() {
+    panelTools = Panel(*this, kPanel);
+    bowl = MixingBowl(*this, at(385, 335), {.opacity = kHidden});
+    for (int tool = kPotato; tool <= kSalt; ++tool) {
+        const std::string file = numbered("r2_v1_useTool_%d.png", tool + 1);
+        const bool isSpice = tool == kFirstSpice || tool == kSecondSpice || tool == kThirdSpice;
+        bowlContents.push_back(isSpice ? bowl.addHiddenLayer(file) : bowl.addShrunkLayer(file));
+    }
+    bowl.addFront();
+}
+
+void PotatoLollipopView1::setUseTool() {
+    for (const Spice& spice : kSpices)
+        spiceSpoons.push_back(addSpoon(*this, spice.fill, spice.start, {.anchor = {0.8f, 0.8f}}));
+    smallBowl.addBack(*this);
+    for (const Vegetable& vegetable : kVegetables) moveTools.push_back(addSprite(vegetable.carried, kParked));
+    saltShaker = addShaker(*this, "r2_v1_moveTool_9.png");
+    mixingSpoon = addMixingSpoon(*this, kMixingSpoonIcon);
+    for (const Vegetable& vegetable : kVegetables)
+        pourAnims.push_back(addFallingFood(*this, vegetable.falling, shifted(598, 520)));
+    smallBowl.addFront(*this);
+    for (const Spice& spice : kSpices)
+        spicePourAnims.push_back(addPowderFall(*this, spice.falling, shifted(534, 451), {0.8f, 0.78f}));
+}
+
+void PotatoLollipopView1::bringFirstTools() {
+    bowl.run(after(1.3s, appear()));
+    panelTools.bringAndOffer(kPotato, 1.5s, 2s, hintOf(kPotato));
+    panelTools.bring(kGarlic, 2s);
+    panelTools.bring(kOnion, 2.5s);
+    bringSpice(0, 3s);
+}
+
+void PotatoLollipopView1::otherToolCome() {
+    panelTools.bringAndOffer(kChilli, 0.5s, 2s, hintOf(kChilli));
+    bringSpice(1, 1s);
+    panelTools.bring(kCoriander, 1.5s);
+    bringSpice(2, 2s);
+}
+
+void PotatoLollipopView1::bringSpice(int index, Duration delay) {
+    panelTools.bring(kSpices[index].tool, delay);
+    spiceSpoons[index].run(slideIn(delay, kSpices[index].rest));
+}
+
+void PotatoLollipopView1::addTools() {
+    addVegetable(0);
+    addVegetable(1);
+    addVegetable(2);
+    addSpice(0, [this] { schedule(&PotatoLollipopView1::otherToolCome, 3s); });
+    addVegetable(3);
+    addSpice(1, [this] { panelTools.offer(kCoriander, 3s, hintOf(kCoriander)); });
+    addVegetable(4);
+    addSpice(2, [this] { panelTools.bringAndOffer(kSalt, 3s, 0s, hintOf(kSalt)); });
+    addSaltAndStirring();
+}
+
+void PotatoLollipopView1::addVegetable(int index) {
+    const int tool = kVegetables[index].tool;
+    const Bowlful bowlful{panelTools[tool], smallBowl, moveTools[index], pourAnims[index]};
+    addTool(smallBowlTool(*this, bowlful, {kPourPoint, kVegetables[index].contentsOver, 1.5s}), [this, tool] {
+        bowlContents[tool]->run(plopIn(1s));
+        praiseAfter(1.6s);
+        panelTools.offer(tool + 1, 3s, hintOf(tool + 1));
+    });
+}
+
+void PotatoLollipopView1::addSpice(int index, const Callback& then) {
+    const Spice& spice = kSpices[index];
+    const Spoonful spoonful{panelTools[spice.tool], spiceSpoons[index], spicePourAnims[index],
+                            bowlContents[spice.tool]};
+    const SpoonPour pour{
+        .home = spice.rest, .over = shifted(665, 587), .exit = spice.exit, .boxStays = 3s, .boxExitX = spice.boxExitX};
+    addTool(spoonTool(*this, spoonful, pour), [this, then] {
+        clickAfter(0.5s);
+        praiseAfter(2s);
+        then();
+    });
+}
+
+void PotatoLollipopView1::addSaltAndStirring() {
+    addTool(shakerTool(*this, panelTools[kSalt], saltShaker, kPourPoint), [this] {
+        bowlContents[kSalt]->run(plopIn(0.5s));
+        praiseAfter(1.6s);
+        panelTools.bringAndOffer(kStirrer, 3s, 0s, hintOf(kStirrer));
+    });
+
+    const Stirring stirring{.icon = panelTools[kStirrer],
+                            .spoon = mixingSpoon,
+                            .home = kPanel[kStirrer].rest,
+                            .frameLayer = bowlContents[kSalt],
+                            .frames = kFillingFrames,
+                            .fading = {bowlContents.rbegin() + 1, bowlContents.rend()}};
+    addTool(stirringTool(*this, stirring), [this] {
+        praiseAfter(0.1s);
+        // In this order, so that the chime outlasts the stopping of all effects.
+        schedule(&CookingStep::replaceScreen, 1.5s);
+        schedule(&CookingStep::FullscreenParticle, 1.5s);
+    });
+}
+
+}  // namespace game
