@@ -9,7 +9,10 @@
 namespace game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
 
 /// With and without a banner, which moves every button.
 class Selection : public testing::TestWithParam<int> {
@@ -78,6 +81,34 @@ TEST_P(Selection, APageThatIsStillArrivingCannotBeChosen) {
     tapRecipe(1);
     run.wait(2s);
     EXPECT_THAT(run.takeEvents(), ElementsAre("effect Click4.mp3", "effect Recepienm_1.mp3"));
+}
+
+TEST_P(Selection, AFreeRecipeStartsOnceAndBringsAnInterstitial) {
+    enterOnPage(2);
+    tapRecipe(2);
+    tapRecipe(2);
+    run.wait(1.1s);
+    EXPECT_THAT(takeTimeline(run),
+                IsSupersetOf({"0.000 effect Click4.mp3", "0.000 effect ParticleSound1.mp3",
+                              "0.500 scene HarabharaKababView1", "1.000 platform Show_Interstitial_AD"}));
+}
+
+TEST_P(Selection, YesUnlocksThatRecipeForGoodAndBringsTheVideoThatOnce) {
+    openOffer(4);
+    tap(run, "WVidAdPopBtnY.png");
+    run.wait(2s);
+    const std::vector<std::string> timeline = takeTimeline(run);
+    EXPECT_THAT(timeline, IsSupersetOf({"0.000 effect Click4.mp3", "0.700 effect ParticleSound1.mp3",
+                                        "1.200 scene PotatoLollipopView1", "1.700 platform showRewardedVideo"}));
+    EXPECT_THAT(timeline, Not(Contains(testing::HasSubstr("Interstitial"))));
+
+    enterOnPage(4);
+    tapRecipe(4);
+    run.wait(1.1s);
+    EXPECT_THAT(takeTimeline(run), Contains("1.000 platform Show_Interstitial_AD"));
+
+    openOffer(3);
+    EXPECT_TRUE(isSeen(spriteShowing("WVidAdPopupL.png")));
 }
 
 TEST_P(Selection, TheOfferShieldsThePageUntilNoHasClosedIt) {

@@ -35,5 +35,16 @@ TEST(LoadingScreen, BoundElsewhereItShowsTheBoxAdAndAsksForTwoInterstitials) {
     }
 }
 
+TEST(LoadingScreen, RoutesToTheFirstStepOfEachRecipe) {
+    constexpr std::array kFirstSteps{"CheeseRollView1", "HarabharaKababView1", "ManchurianView1",
+                                     "PotatoLollipopView1"};
+    for (int recipe = 1; recipe <= 4; ++recipe) {
+        headless::Game run;
+        isLevelNo = recipe;
+        run.wait(3s);
+        EXPECT_EQ(run.scene().name, kFirstSteps.at(recipe - 1));
+    }
+}
+
 }  // namespace
 }  // namespace game
