@@ -139,7 +139,7 @@ TEST_F(SceneInput, ATouchGetsExactlyOneEndHoweverItIsInterrupted) {
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[this] { engine.enterBackground(); }, "a.down a.up"},
         {[this] { scenes().push(scene("b")); }, "a.down a.up"},
-        {[this] { scenes().pop(); }, "b.down b.up b.gone"},
+        {[] { scenes().pop(); }, "b.down b.up b.gone"},
         {[this] { scenes().replace(scene("c")); }, "a.down a.up a.gone"},
     };
     for (const auto& [interrupt, expected] : cases) {
