@@ -25,6 +25,7 @@ public:
     friend constexpr Duration operator-(Duration a, Duration b) { return Ticks(a.ticks_ - b.ticks_); }
     friend constexpr Duration operator*(Duration a, std::int64_t times) { return Ticks(a.ticks_ * times); }
     constexpr Duration& operator+=(Duration other) { return *this = *this + other; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the 0 that an ordering is compared with for a pointer
     friend constexpr auto operator<=>(Duration, Duration) = default;
 
 private:
