@@ -12,7 +12,7 @@ Step selection(int recipe) {
     Gestures gestures;
     for (int page = 1; page < recipe; ++page) gestures.push_back(button(pageSettled(page), "next.png", {710, 635}));
     gestures.push_back(button(pageSettled(recipe), "Levelbutton_" + std::to_string(recipe) + ".png",
-                              {384, recipe % 2 == 1 ? 384.0f : 284.0f}));
+                              {384, recipe % 2 == 1 ? 280.0f : 190.0f}));
 
     const bool locked = recipe >= 3;
     if (locked) gestures.push_back(button(0.7s, "WVidAdPopBtnY.png", {284, 412}));
