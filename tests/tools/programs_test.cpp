@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <regex>
 #include <set>
 
 #include "backends/sdl/bitmap.h"
@@ -115,6 +116,23 @@ TEST_F(Programs, ReplayNamesAMissingOrDamagedAssetOfAnyKind) {
         std::filesystem::remove(assets.path() / file);
         expectOneLineFault(replay("wait 1", options), 1, file);
     }
+}
+
+TEST_F(Programs, WalkthroughWritesAScriptThatServesTheDishWithOrWithoutShots) {
+    const std::string donePopup = "effect vac_snd_8.mp3";
+    for (const std::string options : {"", "--shots . "}) {
+        SCOPED_TRACE(options);
+        const std::string script = run("walkthrough " + options + "3").output;
+        EXPECT_EQ(script.find("shot ./001-") != std::string::npos, !options.empty());
+
+        const std::string withoutShots = std::regex_replace(script, std::regex("shot .*"), "");  // they are slow
+        const std::string events = replay(withoutShots).output;
+        EXPECT_NE(events.find(donePopup, events.find("scene DecorationView")), std::string::npos);
+    }
+    for (const std::string arguments : {"", "0", "5", "12", "--shots 1"}) {
+        expectOneLineFault(run("walkthrough " + arguments), 2, "usage");
+    }
+    expectOneLineFault(run("walkthrough --shots nowhere 1"), 2, "nowhere");
 }
 
 TEST_F(Programs, TheGameSaysSoIfThereIsNoDisplay) {
