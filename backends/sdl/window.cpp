@@ -39,6 +39,8 @@ void askForOpenGlEs2(const engine::SurfaceAttributes& attributes) {
 Window Window::onDisplay(const char* title, engine::Size largest, const engine::SurfaceAttributes& attributes) {
     // Left to choose, SDL would answer a missing display with a window that nobody can see.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // Where the drivers are broken, EGL fails and lets us fall back; GLX ends the program.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Window window;
