@@ -58,8 +58,9 @@ picture("r1_flour_spoon.png", CANVAS, lambda: at(*BOWL, spoon((188, -82), grip=C
 picture("bigspoon.png", BIG_CANVAS, lambda: at(*BIG_BOWL, spoon((310, -132), 72, 38, grip=SKY)))
 picture("bigspoonflour.png", BIG_CANVAS, lambda: at(*BIG_BOWL, mound("flour", 63, 20, 60)))
 
-for file in ("r1_panelTool_8", "r1_mixture"):
-    picture(f"{file}.png", STIRRER_CANVAS, stirrer, 206)
+# While it waits, it lies smaller and lower, clear of the shaker or the jug that stands just behind it.
+picture("r1_panelTool_8.png", STIRRER_CANVAS, lambda: at(0, 23, lifted(stirrer(206), 3), scale=.79))
+picture("r1_mixture.png", STIRRER_CANVAS, stirrer, 206)
 picture("r1_mixture_use.png", STIRRER_CANVAS, sunk_stirrer)
 
 for recipe, prefix in (("cheese roll", "r1"), ("kabab", "r3"), ("manchurian", "r4"), ("lollipop", "r2")):
