@@ -1,17 +1,13 @@
 #include <cstdlib>
 #include <iostream>
-#include <random>
 
-#include "backends/sdl/events.h"
-#include "backends/sdl/renderer.h"
+#include "backends/sdl/stage.h"
 #include "desktop_platform.h"
 #include "frame_clock.h"
 #include "game/app/game_app.h"
 
 namespace desktop {
 namespace {
-
-constexpr engine::Size kLargestWindow{768, 1280};  // a tall phone's 3:5, at which the pictures show undistorted
 
 std::filesystem::path assetFolder() {
     const sdl::Handle<char, SDL_free> programFolder(SDL_GetBasePath());
@@ -20,28 +16,15 @@ std::filesystem::path assetFolder() {
 
 void play() {
     game::GameApp application;
-    sdl::Window window = sdl::Window::onDisplay("Snack Kitchen", kLargestWindow, application.surfaceAttributes());
-    sdl::Renderer renderer(window);
-    sdl::Audio audio;
     DesktopPlatform platform;
-    engine::Engine engine(application, {.renderer = renderer,
-                                        .audio = audio,
-                                        .platform = platform,
-                                        .assetFolder = assetFolder(),
-                                        .frameSize = window.sizeInPixels(),
-                                        .seed = std::random_device()()});
-    if (!engine.launch()) throw std::runtime_error("the game did not launch");
+    sdl::Stage stage(application, platform, assetFolder());
+    const engine::Engine& engine = stage.engine();
 
     FrameClock clock;
     while (!engine.hasQuit()) {
-        const engine::Duration elapsed = clock.awaitFrame(engine.frameInterval());
         const bool sleeps = !engine.framesRunning();
-        sdl::deliverEvents(window, audio, engine);
+        stage.playFrame(clock.awaitFrame(engine.frameInterval()));
         if (sleeps) clock = {};  // time spent minimised is not played back
-        if (!engine.framesRunning()) continue;
-        engine.step(elapsed);
-        engine.draw();
-        window.present();
     }
 }
 
