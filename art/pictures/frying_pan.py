@@ -50,7 +50,7 @@ def shallow_oil():
 
 def water():
     """Drawn over the spinach, which must show through it."""
-    depths = glowing(ellipse(162, 54), (SKY + "18", SKY + "20", SKY + "40", SKY + "c0")) + line(ellipse(162, 54), tone(WATER, .5), 2.4)
+    depths = glowing(ellipse(162, 54), (SKY + "34", SKY + "38", SKY + "54", SKY + "c0")) + line(ellipse(162, 54), tone(WATER, .5), 2.4)
     return at(0, 3, depths + faded(.5, ripples(WATER, 140, 44) + bubbles(WATER, 142, 44, 12)) + _sheen())
 
 
