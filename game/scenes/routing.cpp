@@ -15,12 +15,9 @@ namespace game {
 
 void takeRoute() {
     static const std::map<int, Scene (*)()> kRoutes{
-        {kToTitle, HelloWorld::createScene},
-        {1, CheeseRollView1::createScene},
-        {2, HarabharaKababView1::createScene},
-        {3, ManchurianView1::createScene},
-        {4, PotatoLollipopView1::createScene},
-        {kToSelection, LevelScreen::createScene},
+        {kToTitle, HelloWorld::createScene},   {1, CheeseRollView1::createScene},
+        {2, HarabharaKababView1::createScene}, {3, ManchurianView1::createScene},
+        {4, PotatoLollipopView1::createScene}, {kToSelection, LevelScreen::createScene},
     };
     scenes().replace(kRoutes.at(isLevelNo)(), kSceneFade);
 }

@@ -25,6 +25,8 @@ constexpr std::string_view kPaste = "r3_V1_mix_mix1.png";
 
 Mixer::Mixer(CookingStep& step)
     : step(step),
+      bowl(step, at(1200, 200), {.scale = 0.6f}),
+      greenMix(bowl.addHiddenLayer("r3_v2_BowlTool_0.png")),
       mixerShadow(addUnseen("r3_V1_mix_shadow.png", kMixer)),
       mixerBase(addUnseen("r3_V1_mix_mixture_off.png", kMixer)),
       jarBack(addUnseen("r3_V1_mix_jug_bc.png", kMixer)),
@@ -39,9 +41,7 @@ Mixer::Mixer(CookingStep& step)
       leafPlate(addUnseen("r3_doneplateleaf.png", at(-205, 202))),
       peasPlate(addUnseen("r3_doneplatepeas.png", at(1225, 202))),
       friedMixPortion(step.addSprite("r3_doneplate.png", kParked)),
-      spinachPortion(step.addSprite("r3_platedonespinch_2.png", kParked)),
-      bowl(step, at(1200, 200), {.scale = 0.6f}),
-      greenMix(bowl.addHiddenLayer("r3_v2_BowlTool_0.png")) {
+      spinachPortion(step.addSprite("r3_platedonespinch_2.png", kParked)) {
     bowl.addFront();
     juiceParticle->setZ(-1);
 

@@ -32,7 +32,9 @@ private:
     void switchOffAndPour();
 
     CookingStep& step;
-    // In the order of drawing.
+    // In the order of drawing: the bowl first, so that the stream runs into it and not behind its far rim.
+    MixingBowl bowl;
+    Sprite* greenMix;
     Sprite* mixerShadow;
     Sprite* mixerBase;
     Sprite* jarBack;
@@ -48,8 +50,6 @@ private:
     Sprite* peasPlate;
     Sprite* friedMixPortion;
     Sprite* spinachPortion;
-    MixingBowl bowl;
-    Sprite* greenMix;
 
     EffectId mixerSoundId = 0;
 };
