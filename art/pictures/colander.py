@@ -5,7 +5,7 @@ from kit import snacks
 from kit.bowls import TILT
 from kit.greens import boiled_spinach, fried_vegetables
 from kit.paint import at, edge, flat, gloss, hollow, inside, lifted, line, plump
-from kit.palette import IRON, STEEL, SUNSHINE, WHITE, tone
+from kit.palette import IRON, STEEL, TEAL, WHITE, tone
 from kit.shapes import circle, ellipse, rounded
 from pipeline.catalogue import picture
 
@@ -23,7 +23,7 @@ def _holes(rows, side):
 
 
 def _handle():
-    grip = plump(rounded(124, 28, 14, 132), SUNSHINE, 5, 2.6) + hollow(circle(5.5, 178), tone(SUNSHINE, -.4), 2) + gloss("M88-6H156", 3.5)
+    grip = plump(rounded(124, 28, 14, 132), TEAL, 5, 2.6) + hollow(circle(5.5, 178), tone(TEAL, -.4), 2) + gloss("M88-6H156", 3.5)
     return at(RX - 4, -4, plump(rounded(84, 13, 5, 38), STEEL, 3, 2.2) + grip, -7)
 
 
