@@ -83,7 +83,7 @@ Drag jugTool(CookingStep& step, Sprite* jug, Sprite* layer, const JugPour& pour)
     const auto empty = [=, &step] {
         const Action draining = playFrames(0.5s, numberedUpTo("r1_usejug_2_%d.png", 4));
         jug->run(sequence(tipOver(pour.over, -70), showImage("r1_usejug_2.png"),
-                          step.withStream(waterParticle, draining), tipOver({at(1278, 0).x, pour.over.y}, 70)));
+                          step.withStream(waterParticle, draining), tipOver(pour.exit, 70)));
         layer->run(fillIn(2s));
     };
     return {.gate = jug,

@@ -32,7 +32,11 @@ Dipping dippingStage() {
                       .boxExitX = -120},
 
         .jugStart = at(1200, 400),
-        .jugPour = {.spout = {27, 138}, .probeOffset = at(-110, 0), .home = at(672, 400), .over = at(478, 585)},
+        .jugPour = {.spout = {27, 138},
+                    .probeOffset = at(-110, 0),
+                    .home = at(672, 400),
+                    .over = at(478, 585),
+                    .exit = at(1278, 605)},
 
         .mixingSpoonIcon = {at(1200, 187), at(612, 187)},
         .mixingSpoonHome = at(612, 187),
