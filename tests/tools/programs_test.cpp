@@ -100,7 +100,9 @@ TEST_F(Programs, ReplayRefusesABadScriptOrCommandLineBeforeItStarts) {
 }
 
 TEST_F(Programs, ReplayNamesAMissingOrDamagedAssetOfAnyKind) {
-    for (const std::string file : {"BG.mp3", "Loading.json", "Loading.atlas", "loading_pot.png"}) {
+    constexpr std::string_view kChooseARecipe = "wait 5\ndown 390 268\nup\nwait 5\ndown 384 407";
+    for (const std::string file :
+         {"BG.mp3", "Loading.json", "Loading.atlas", "loading_pot.png", "Click4.mp3", "LSClick.plist"}) {
         SCOPED_TRACE(file);
         const ScratchFolder assets;
         assets.linkAll(SNACK_ASSETS);
@@ -111,10 +113,10 @@ TEST_F(Programs, ReplayNamesAMissingOrDamagedAssetOfAnyKind) {
         for (const std::string& damaged :
              {whole.substr(0, third), std::string(whole).replace(third, third, third, '\1')}) {
             assets.write(file, damaged);
-            expectOneLineFault(replay("wait 1", options), 1, file);
+            expectOneLineFault(replay(kChooseARecipe, options), 1, file);
         }
         std::filesystem::remove(assets.path() / file);
-        expectOneLineFault(replay("wait 1", options), 1, file);
+        expectOneLineFault(replay(kChooseARecipe, options), 1, file);
     }
 }
 
