@@ -38,7 +38,7 @@ void GameLayer::addBurst(std::string_view file, Point position, int z) {
 
 void GameLayer::fitToScreen(Size screen) {
     ToolPosI5 = BtnPosI5 = iPhone5 ? 120 : 0;
-    if (iPhone5) (screen.width > screen.height ? scale.x : scale.y) = 0.8f;
+    if (iPhone5) scale = screen.width > screen.height ? Scale{0.8f, 1} : Scale{1, 0.8f};
 
     GameApp::GetBannerHeight(this);
     Sprite* const bannerWatcher = Gen.GetSprite(this);

@@ -10,9 +10,17 @@ constexpr Size kDesignSize{768, 1024};
 constexpr float layoutScaleX = 1;
 constexpr float layoutScaleY = 1;
 
+constexpr float atX(float x) {
+    return x * layoutScaleX;
+}
+
+constexpr float atY(float y) {
+    return y * layoutScaleY;
+}
+
 /// A design position.
 constexpr Point at(float x, float y) {
-    return {x * layoutScaleX, y * layoutScaleY};
+    return {atX(x), atY(y)};
 }
 
 /// A scale relative to the layout factors.

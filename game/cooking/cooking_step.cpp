@@ -36,15 +36,15 @@ Sprite* CookingStep::addTarget(Point position, float scale) {
     return addSprite("CloseNormal.png", position, {.scale = scale, .z = -100});
 }
 
-void CookingStep::addTap(Sprite* sprite, std::function<bool()> ready, Callback tapped) {
-    taps.push_back({sprite, std::move(ready), std::move(tapped)});
+void CookingStep::addTap(Sprite* sprite, std::uint8_t state, Callback tapped) {
+    taps.push_back({sprite, [=] { return sprite->opacity == state; }, std::move(tapped)});
 }
 
 void CookingStep::addDrag(Drag drag, Callback then) {
     drag.dropped = both(std::move(drag.dropped), std::move(then));
     const Drag& added = drags.emplace_back(std::move(drag));
     const auto ready = [this, &added] { return !held && isArmed(added.gate) && (!added.allowed || added.allowed()); };
-    addTap(added.grip, ready, [this, &added] { pickUp(added); });
+    taps.push_back({added.grip, ready, [this, &added] { pickUp(added); }});
 }
 
 void CookingStep::addTool(Drag drag, Callback then) {

@@ -22,8 +22,8 @@ public:
 
     // What the finger can do. Every touch is tried against all of these, in the order they were added.
 
-    /// Calls `tapped` when the finger lands on the sprite while `ready()`.
-    void addTap(Sprite* sprite, std::function<bool()> ready, Callback tapped);
+    /// Calls `tapped` when the finger lands on the sprite while it has this opacity.
+    void addTap(Sprite* sprite, std::uint8_t state, Callback tapped);
     /// `then` follows the drag's own drop.
     void addDrag(Drag drag, Callback then = {});
     /// A drag that can be picked only once all the tools added before it have been dropped.

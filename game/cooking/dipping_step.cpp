@@ -43,7 +43,7 @@ void DippingStep::setBatterTools() {
     Sprite* const mixingSpoon = addMixingSpoon(*this, kMixingSpoon, dipping.propScale);
 
     bigSpoonIcon->run(sequence(arrive(0.5s, dipping.bigSpoonIcon.rest, 0.6s), offer(1s, kFlourHint)));
-    bigSpoon.run(slideIn(0.5s, dipping.flourPour.home));
+    bigSpoon.run(springTo(0.5s, dipping.flourPour.home));
     jugIcon->run(arrive(1s, dipping.jugPour.home, 1s));
     mixingSpoonIcon->run(arrive(1.5s, dipping.mixingSpoonIcon.rest, 1s));
 
@@ -105,7 +105,7 @@ void DippingStep::ballPlaced() {
 }
 
 void DippingStep::clearBowlAway() const {
-    const Action leave = moveTo(0.5s, {at(-189, 0).x, dipping.bowl.y});
+    const Action leave = moveTo(0.5s, {atX(-189), dipping.bowl.y});
     bowl.run(leave);
     runOnEach({bowlWater, bowlBatter}, leave);
 }

@@ -22,7 +22,7 @@ struct Drag {
 
     std::function<bool()> allowed;  ///< a further condition for the pick
     Callback picked;
-    std::function<bool()> hasArrived;  ///< asked at every move; by default, whether the probe meets the drop area
+    std::function<bool()> hasArrived;  ///< called once for each move; by default, whether the probe meets the drop area
     Callback dropped;
     Callback missed;  ///< the finger lifted too soon: send the carried sprites home
 };

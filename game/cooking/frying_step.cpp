@@ -10,7 +10,7 @@ enum { kSwitchHint = 1, kBallHint, kScoopHint, kServeHint };
 constexpr std::uint8_t kSwitchedOff = 253;
 
 Action entrance(const Frying::PlateEntry& entry) {
-    return (entry.announced ? arrive : slideIn)(entry.delay, entry.rest, 0.8s);
+    return entry.announced ? arrive(entry.delay, entry.rest, 0.8s) : springTo(entry.delay, entry.rest, 0.8s);
 }
 
 }  // namespace
@@ -41,11 +41,10 @@ void FryingStep::setBackground(const Frying& frying) {
 }
 
 void FryingStep::addGestures(const Frying& frying) {
-    Sprite* const stoveSwitch = stove.switchSprite();
-    addTap(
-        stoveSwitch, [=] { return isArmed(stoveSwitch); }, [this] { switchOn(); });
-    addTap(
-        stoveSwitch, [this] { return stoveState == StoveState::maySwitchOff; }, [this] { switchOff(); });
+    addTap(stove.switchSprite(), kArmed, [this] { switchOn(); });
+    addTap(stove.switchSprite(), kBusy, [this] {
+        if (stoveState == StoveState::maySwitchOff) switchOff();
+    });
     addBallDrags(*this, {firstPlate, heldBall, frying.platePositions, [this] { fry(); }});
 
     Drag scooping = colander->scooping(frying.fullColander);

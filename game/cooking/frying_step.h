@@ -41,8 +41,6 @@ protected:
     const Node* colanderSprite() const { return colander->sprite(); }
 
 private:
-    enum class StoveState { cooking, maySwitchOff, switchedOff };
-
     void setBackground(const Frying& frying);
     void addGestures(const Frying& frying);
     void switchOn();

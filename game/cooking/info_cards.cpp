@@ -19,12 +19,11 @@ InfoCards::InfoCards(CookingStep& step, const Deck& deck, Callback read)
     for (const std::string& file : numberedUpTo(deck.files, deck.count)) {
         infoCards.push_back(step.addSprite(file, at(1300, 512)));
     }
-    infoCards.front()->run(together(slideIn(0s, kInView, 1s), call(popupSound)));
+    infoCards.front()->run(together(springTo(0s, kInView, 1s), call(popupSound)));
 
     nextButton = step.addSprite("next.png", {700, topBarY()}, {.scale = 0, .opacity = kBusy});
     nextButton->run(sequence(wait(deck.buttonAfter), pop(), arm()));
-    step.addTap(
-        nextButton, [this] { return isArmed(nextButton); }, [this] { turnPage(); });
+    step.addTap(nextButton, kArmed, [this] { turnPage(); });
 }
 
 void InfoCards::turnPage() {
@@ -32,10 +31,10 @@ void InfoCards::turnPage() {
     playSound("closecamera.mp3");
     nextButton->opacity = kBusy;
     nextButton->run(sequence(pop(), scaleTo(0.1s, 0)));
-    infoCards[infoPage]->run(slideIn(0.5s, exit, 1s));
+    infoCards[infoPage]->run(springTo(0.5s, exit, 1s));
     if (++infoPage == infoCards.size()) return read();
 
-    infoCards[infoPage]->run(sequence(slideIn(0.5s, kInView, 1s), call(popupSound)));
+    infoCards[infoPage]->run(sequence(springTo(0.5s, kInView, 1s), call(popupSound)));
     nextButton->run(sequence(wait(2s), pop(), arm()));
 }
 

@@ -12,24 +12,24 @@ Action after(Duration delay, Action action) {
     return sequence(wait(delay), std::move(action));
 }
 
-Action slideIn(Duration delay, Point to, Duration length) {
+Action springTo(Duration delay, Point to, Duration length) {
     return after(delay, moveTo(length, to, Ease::backInOut));
 }
 
 Action arrive(Duration delay, Point to, Duration length) {
-    return sequence(slideIn(delay, to, length), call(toolComeSound));
+    return sequence(springTo(delay, to, length), call(toolComeSound));
 }
 
 void slideOut(Node* node, Duration delay, float x, Duration length) {
-    node->run(after(delay, moveTo(length, {at(x, 0).x, node->position.y})));
+    node->run(after(delay, moveTo(length, {atX(x), node->position.y})));
 }
 
 Action flyHome(Duration length, Point home) {
     return sequence(moveTo(length, home), jumpTo(kParked));
 }
 
-Action tipOver(Point over, float angle) {
-    return together(moveTo(0.5s, over), turnTo(0.5s, angle));
+Action swingTo(Point to, float angle) {
+    return together(moveTo(0.5s, to), turnTo(0.5s, angle));
 }
 
 Action withdraw(Point exit) {

@@ -13,8 +13,8 @@ constexpr Point kExitRight = at(1200, 586);
 void runOnEach(std::initializer_list<Node*> nodes, const Action& action);
 Action after(Duration delay, Action action);
 
-/// Springs into place.
-Action slideIn(Duration delay, Point to, Duration length = 0.5s);
+/// Draws back, sets off and overshoots a little.
+Action springTo(Duration delay, Point to, Duration length = 0.5s);
 /// The same, with a sound as it lands.
 Action arrive(Duration delay, Point to, Duration length = 0.5s);
 /// Has the node leave sideways, at the height it has now.
@@ -22,8 +22,8 @@ void slideOut(Node* node, Duration delay, float x, Duration length = 0.5s);
 /// A carried copy goes back to where it was taken from, and is parked.
 Action flyHome(Duration length, Point home);
 
-/// Goes over the target and tips, in half a second.
-Action tipOver(Point over, float angle);
+/// Moves and turns at once, in half a second: how a vessel tips over its target.
+Action swingTo(Point to, float angle);
 /// Rights itself and leaves.
 Action withdraw(Point exit);
 /// A layer of the bowl fades in once the pour has begun.

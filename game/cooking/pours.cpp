@@ -36,8 +36,8 @@ Drag smallBowlTool(CookingStep& step, const Bowlful& bowlful, const BowlPour& po
     Drag drag = carryOff(bowlful.panelTool, {bowl.back, bowlful.contents, bowl.front});
     drag.dropped = [=, &step] {
         step.clickAfter(0.5s);
-        runOnEach({bowl.back, bowl.front}, sequence(tipOver(pour.over, -65), wait(pour.hold), withdraw(pour.exit)));
-        bowlful.contents->run(sequence(tipOver(pour.contentsOver, -65), vanish()));
+        runOnEach({bowl.back, bowl.front}, sequence(swingTo(pour.over, -65), wait(pour.hold), withdraw(pour.exit)));
+        bowlful.contents->run(sequence(swingTo(pour.contentsOver, -65), vanish()));
         bowlful.falling.fall();
     };
     return drag;
@@ -72,7 +72,7 @@ Drag shakerTool(CookingStep& step, Sprite* panelTool, const Shaker& shaker, Poin
         const auto shake = [=](Duration half) { return sequence(moveTo(half, over - at(10, 10)), moveTo(half, over)); };
         const Action shaking = sequence(repeat(3, shake(0.2s)), shake(0.1s));
         step.schedule(&CookingStep::saltSound, 0.5s);
-        shaker.body->run(sequence(tipOver(over, -135), shaking, withdraw(kExitRight)));
+        shaker.body->run(sequence(swingTo(over, -135), shaking, withdraw(kExitRight)));
         shaker.grains->run(sequence(wait(0.5s), show(), wait(1.4s), hide()));
     };
     return drag;
@@ -82,8 +82,8 @@ Drag jugTool(CookingStep& step, Sprite* jug, Sprite* layer, const JugPour& pour)
     Node* const waterParticle = addStream(jug, "waterParticle.plist", pour.spout, 70);
     const auto empty = [=, &step] {
         const Action draining = playFrames(0.5s, numberedUpTo("r1_usejug_2_%d.png", 4));
-        jug->run(sequence(tipOver(pour.over, -70), showImage("r1_usejug_2.png"),
-                          step.withStream(waterParticle, draining), tipOver(pour.exit, 70)));
+        jug->run(sequence(swingTo(pour.over, -70), showImage("r1_usejug_2.png"),
+                          step.withStream(waterParticle, draining), swingTo(pour.exit, 70)));
         layer->run(fillIn(2s));
     };
     return {.gate = jug,

@@ -73,7 +73,7 @@ struct JugPour {
     bool jumpsToFinger = false;
     Point home;
     Point over;
-    Point exit{at(1278, 0).x, over.y};  ///< as a rule straight out to the right
+    Point exit{atX(1278), over.y};  ///< as a rule straight out to the right
 };
 
 /// Gives the jug its stream, too. `layer` is the water where it lands.

@@ -21,8 +21,7 @@ ShapingBoard::ShapingBoard(CookingStep& step, Sprite* boardBall, PlateSlots slot
       extraHand(rollingHand->add<Sprite>("ExtraHand.png")) {
     extraHand->position = rolling.extraHand;
     extraHand->opacity = kHidden;
-    step.addTap(
-        rollingHand, [this] { return isArmed(rollingHand); }, [this] { roll(); });
+    step.addTap(rollingHand, kArmed, [this] { roll(); });
 }
 
 void ShapingBoard::offerHand(Duration delay) const {

@@ -28,7 +28,7 @@ ShapingStep::ShapingStep(const StepFrame& frame, Shaping ownShaping, std::option
 
 void ShapingStep::addSprites() {
     board = addSprite("r1_board.png", shaping.boardStart, {.scale = shaping.boardScale});
-    if (flouring) boardFlour = addSprite("r1_boardflour.png", flouring->boardFlour, {shaping.boardScale, kHidden});
+    if (flouring) boardFlour = addSprite("r1_boardflour.png", flouring->boardFlour, {.scale = shaping.boardScale, .opacity = kHidden});
 
     bowl = MixingBowl(*this, shaping.bowlStart, {.scale = shaping.propScale});
     bowlMixture = bowl.addLayer(shaping.mixture);
@@ -39,7 +39,7 @@ void ShapingStep::addSprites() {
 
     boardBall = addSprite(shaping.lump, shaping.boardBall, {.scale = 0.8f, .opacity = kHidden});
     scoopSpoon =
-        addSpoon(*this, shaping.spoonFill, shaping.spoonStart, {shaping.propScale, kBusy, shaping.spoonAnchor});
+        addSpoon(*this, shaping.spoonFill, shaping.spoonStart, {.scale = shaping.propScale, .opacity = kBusy, .anchor = shaping.spoonAnchor});
     scoopSpoon.fill->opacity = kHidden;
     shapingBoard.emplace(*this, boardBall, PlateSlots(*this, shaping.plateSlots), shaping.rolling);
 }
@@ -58,7 +58,7 @@ void ShapingStep::setBackground() {
     bowl.run(makeRoom);
     bowlMixture->run(makeRoom);
     board->run(after(1s, jumpTo(shaping.board)));
-    scoopSpoon.run(slideIn(0.7s, shaping.spoonRest, 0.8s));
+    scoopSpoon.run(springTo(0.7s, shaping.spoonRest, 0.8s));
     firstPlate.dish->run(arrive(1.7s, shaping.plate, 0.8s));
     run(after(0.7s, call(toolComeSound)));
     run(after(1.5s, call([this] { scoop(0, 0.2s); })));
@@ -67,8 +67,8 @@ void ShapingStep::setBackground() {
 void ShapingStep::scoop(std::size_t spoonfulsTaken, Duration mixtureSinksAfter) {
     scoopSpoon.body->run(sequence(turnTo(0.2s, -12), turnTo(0.2s, 12), offer(0s, kSpoonHint)));
     scoopSpoon.fill->run(sequence(jumpTo(shaping.spoonRest), turnTo(0s, -12), wait(0.2s), turnTo(0.2s, 12), appear()));
-    const Shaping::Level level = shaping.mixtureLevels.at(spoonfulsTaken);
-    bowlMixture->run(after(mixtureSinksAfter, scaleTo(level.sinking, scaled(level.scale))));
+    const Shaping::Leftover leftover = shaping.leftovers.at(spoonfulsTaken);
+    bowlMixture->run(after(mixtureSinksAfter, scaleTo(leftover.sinking, scaled(leftover.scale))));
 }
 
 void ShapingStep::dropLump() {
@@ -87,13 +87,14 @@ void ShapingStep::allShaped() {
     bowl.run(clearAway);
     scoopSpoon.body->run(clearAway);
     firstPlate.dish->run(after(0.5s, moveTo(0.8s, flouring->firstPlate)));
-    secondPlate.dish->run(slideIn(0.8s, flouring->secondPlate, 0.8s));
-    flourIcon->run(sequence(slideIn(0.8s, flouring->icon), offer(0s, kFlourHint)));
-    flourSpoon.run(slideIn(0.8s, flouring->spoon));
+    secondPlate.dish->run(springTo(0.8s, flouring->secondPlate, 0.8s));
+    flourIcon->run(sequence(springTo(0.8s, flouring->icon), offer(0s, kFlourHint)));
+    flourSpoon.run(springTo(0.8s, flouring->spoon));
+    // The last ball's praise is still to come. It is a timer, and a frame's timers follow its actions.
     run(after(flouring->praiseChangesAfter, call([this] { setBallPraise(flouring->ballPraise); })));
 
     addFlourDrag();
-    shapingBoard->coat({firstPlate, flouring->platePositions, kPlateHint, secondPlate, shaping.boardBall});
+    shapingBoard->coat({.from = firstPlate, .platePositions = flouring->platePositions, .plateHint = kPlateHint, .to = secondPlate, .ballHome = shaping.boardBall});
 }
 
 void ShapingStep::addFlourDrag() {

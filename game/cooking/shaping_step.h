@@ -10,7 +10,7 @@ namespace game {
 
 /// The first stage: spoonfuls of filling are rolled into balls.
 struct Shaping {
-    struct Level {
+    struct Leftover {
         float scale;
         Duration sinking = 0.2s;
     };
@@ -23,8 +23,8 @@ struct Shaping {
     std::string_view mixture;
     Point bowlStart;
     Point bowl;
-    float bowlScale = 0.8f;            ///< once it has made room
-    std::vector<Level> mixtureLevels;  ///< what is left in the bowl after each spoonful is taken
+    float bowlScale = 0.8f;           ///< once it has made room
+    std::vector<Leftover> leftovers;  ///< in the bowl, after each spoonful is taken
 
     std::string_view spoonFill;
     Point spoonAnchor{0.9f, 0.8f};

@@ -23,7 +23,7 @@ Sprite* addPowderFall(CookingStep& step, std::string_view frames, Point position
 Drag spoonTool(CookingStep& step, const Spoonful& spoonful, const SpoonPour& pour) {
     const Spoon spoon = spoonful.spoon;
     const auto empty = [=, &step] {
-        const Action tip = tipOver(pour.over, -15);
+        const Action tip = swingTo(pour.over, -15);
         spoon.body->run(sequence(tip, wait(2s), withdraw(pour.exit)));
         spoon.fill->run(sequence(tip, fadeOut(1.5s)));
         spoonful.fall->run(sequence(wait(0.5s), appear(), step.withPowderSound(fadeOut(1.5s))));

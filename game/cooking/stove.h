@@ -7,6 +7,8 @@ namespace game {
 /// A stove switch or a mixer button that waits for its tap all but unseen: the picture beneath shows it.
 constexpr std::uint8_t kUnlit = 1;
 
+enum class StoveState { cooking, maySwitchOff, switchedOff };
+
 /// The stove with its pan. What is in the pan is added between the pan's back and addPanFront().
 class Stove {
 public:

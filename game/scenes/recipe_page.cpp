@@ -24,7 +24,7 @@ Action slideTo(Point position) {
 
 RecipePage::RecipePage(GameLayer& layer, int recipeNumber) : recipe(recipeNumber) {
     const PageDesign& design = pageDesign(recipe);
-    const Point start = at(kRightX, recipe == 2 ? 284 : 384);
+    const Point start = at(kRightX, recipe == 2 ? 284 : 384);  // page 4 comes in from higher than it rests
     recipeButton = layer.addSprite(numbered("Levelbutton_%d.png", recipe), start);
     nameBoard = layer.addSprite(numbered("Levelboard_%d.png", recipe), kBoardDown, {.scale = 0.85f});
     if (!design.frontOverlay.empty()) frontOverlay = layer.addSprite(design.frontOverlay, start, {.z = 1});

@@ -8,17 +8,16 @@
 namespace game {
 
 float bottomBarY(float designY) {
-    return at(0, designY).y - static_cast<float>(ToolPosI5);
+    return atY(designY) - static_cast<float>(ToolPosI5);
 }
 
-CategoryBar::CategoryBar(GameLayer& layer, int recipe, Sprite* guard)
-    : row(servingOf(recipe).buttonRow), background(guard) {
-    const std::string buttonImages = numbered("R%d_mainbtn%d.png", recipe);
+CategoryBar::CategoryBar(GameLayer& layer, int recipe, Sprite* background)
+    : row(servingOf(recipe).buttonRow), background(background) {
     const int count = static_cast<int>(servingOf(recipe).categories.size());
     for (int index = 0; index < count; ++index) {
-        const float x = at(row.firstX + row.spacing * static_cast<float>(index), 0).x + row.offsetX;
+        const float x = atX(row.firstX + row.spacing * static_cast<float>(index)) + row.offsetX;
         entries.push_back({
-            layer.addSprite(numbered(buttonImages, index + 1), {x, bottomBarY(68)}, {.scale = 0}),
+            layer.addSprite(numbered("R%d_mainbtn%d.png", recipe, index + 1), {x, bottomBarY(68)}, {.scale = 0}),
             layer.addSprite("IndicationArrow.png", {x, bottomBarY(200)}, {.opacity = kHidden, .anchor = {0.5f, 1}}),
         });
     }
@@ -59,13 +58,14 @@ bool CategoryBar::allUsed() const {
 
 void CategoryBar::popIn(float grownScale, float settledScale) {
     Duration delay = 0.2s;
+    Duration lastHasSettled;
     for (const Entry& entry : entries) {
         entry.button->run(sequence(wait(delay), call(toolComeSound), scaleTo(0.4s, scaled(grownScale)),
                                    scaleTo(0.3s, scaled(settledScale))));
+        lastHasSettled = delay + 0.4s + 0.3s;
         delay += 0.3s;
     }
 
-    const Duration lastHasSettled = delay + 0.4s;
     background->run(sequence(wait(lastHasSettled), arm()));
     for (const Entry& entry : entries) {
         if (entry.used) continue;

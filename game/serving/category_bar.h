@@ -14,8 +14,8 @@ float bottomBarY(float designY);
 /// The category buttons, and an arrow over each one that has not been used yet.
 class CategoryBar {
 public:
-    /// The buttons answer while `guard` is armed, which the bar sees to. They pop in at once.
-    CategoryBar(GameLayer& layer, int recipe, Sprite* guard);
+    /// The buttons answer while `background` is armed, which the bar sees to. They pop in at once.
+    CategoryBar(GameLayer& layer, int recipe, Sprite* background);
 
     /// The category that the touch chooses, or 0.
     int tappedCategory(Point screenPoint) const;

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 Point parkedNextButton() {
-    return {at(1500, 0).x, topBarY()};
+    return {atX(1500), topBarY()};
 }
 
 }  // namespace
@@ -19,17 +19,16 @@ Scene DecorationView::createScene() {
 }
 
 DecorationView::DecorationView()
-    : RecipeLayer(numbered(numbered("Level_%d_%d", RECEPIENO), servingOf(RECEPIENO).step)),
-      serving(servingOf(RECEPIENO)) {
+    : RecipeLayer(numbered("Level_%d_%d", RECEPIENO, servingOf(RECEPIENO).step)), serving(servingOf(RECEPIENO)) {
     WinSize = visibleSize();
     SCALE_RATIO = 1;
     fitToScreen();
 
     Sprite* const background = addSprite("decorationbg.png", visibleSize().centre(), {.opacity = kBusy});
     setTopBar();
-    dish = std::make_unique<Dish>(*this, serving);
+    setBackground();
     setToolPanel(background);
-    donePopup = std::make_unique<DonePopup>(*this);
+    setPopup();
     videoPopupGroup = add<VideoOffer>("WVidAdPopup.png");
 }
 

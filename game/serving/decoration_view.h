@@ -22,7 +22,9 @@ public:
 
 private:
     void setTopBar();
+    void setBackground() { dish = std::make_unique<Dish>(*this, serving); }
     void setToolPanel(Sprite* background);
+    void setPopup() { donePopup = std::make_unique<DonePopup>(*this); }
 
     const Category& category() const { return serving.categories.at(selectedCategory - 1); }
     ItemPanel& panel() { return panels.at(selectedCategory - 1); }

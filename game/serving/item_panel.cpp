@@ -34,7 +34,7 @@ void ItemPanel::show() {
 }
 
 void ItemPanel::hide() {
-    slideTo(at(0, kHiddenY).y, Ease::backOut);
+    slideTo(atY(kHiddenY), Ease::backOut);
 }
 
 void ItemPanel::slideTo(float y, Ease ease) {

@@ -26,6 +26,10 @@ constexpr PanelTool kPanel[]{
     {"r1_panelTool_8.png", at(1200, 200), at(600, 200)},  // stirring spoon
 };
 
+constexpr int hintOf(int tool) {
+return tool + 1;
+}
+
 constexpr Point kPourPoint = at(519, 595);
 constexpr BowlPour kBowlPour{.over = kPourPoint, .contentsOver = at(519, 605), .hold = 1.5s};
 
@@ -49,8 +53,8 @@ constexpr Stirring::Frames kFillingFrames{"r1_mixanim_2.png", "r1_mixanim_1.png"
 
 }  // namespace
 
-CheeseRollView1::CheeseRollView1()
-    : CookingStep(kFrame), infoCards(*this, {.files = "r1_info_%d.png", .exitX = -384}, [this] { bringFirstTools(); }) {
+CheeseRollView1::CheeseRollView1() : CookingStep(kFrame) {
+    setInfo();
     setBowlItem();
     setUseTool();
     setHints({at(698, 175), at(156, 348), at(218, 190), at(711, 448), at(188, 234), at(642, 181), at(717, 328),
@@ -60,6 +64,10 @@ CheeseRollView1::CheeseRollView1()
     addSpoonfuls();
     addShakers();
     addStirring();
+}
+
+void CheeseRollView1::setInfo() {
+    infoCards.emplace(*this, InfoCards::Deck{.files = "r1_info_%d.png", .exitX = -384}, [this] { bringFirstTools(); });
 }
 
 void CheeseRollView1::setBowlItem() {
@@ -94,27 +102,27 @@ void CheeseRollView1::setUseTool() {
 
 void CheeseRollView1::bringFirstTools() {
     bowl.run(after(1.3s, appear()));
-    panelTools.bringAndOffer(kCorn, 1.5s, 2s, 1);
+    panelTools.bringAndOffer(kCorn, 1.5s, 2s, hintOf(kCorn));
     panelTools.bring(kCheese, 2s);
     panelTools.bring(kPotato, 2.5s);
     panelTools.bring(kFlour, 3s);
-    flourSpoon.run(slideIn(3s, kFlourPour.home));
+    flourSpoon.run(springTo(3s, kFlourPour.home));
 }
 
 void CheeseRollView1::addFood() {
     addTool(smallBowlTool(*this, {panelTools[kCorn], smallBowl, smallBowlCornPeas, cornPourAnim}, kBowlPour), [this] {
         bowlCorn->run(after(1s, fadeIn(0.1s)));
         praiseAfter(1.6s);
-        panelTools.offer(kCheese, 3s, 2);
+        panelTools.offer(kCheese, 3s, hintOf(kCheese));
     });
     addTool(cheeseTool(*this, panelTools[kCheese], smallBowlCheese, bowlCheese, at(386, 410)), [this] {
         praiseAfter(0.7s);
-        panelTools.offer(kPotato, 0.5s, 3);
+        panelTools.offer(kPotato, 0.5s, hintOf(kPotato));
     });
     addTool(smallBowlTool(*this, {panelTools[kPotato], smallBowl, smallBowlPotato, potatoPourAnim}, kBowlPour), [this] {
         bowlPotato->run(after(1s, fadeIn(0.1s)));
         praiseAfter(1.6s);
-        panelTools.offer(kFlour, 4.1s, 4);
+        panelTools.offer(kFlour, 4.1s, hintOf(kFlour));
     });
 }
 
@@ -122,8 +130,8 @@ void CheeseRollView1::addSpoonfuls() {
     addTool(spoonTool(*this, {panelTools[kFlour], flourSpoon, flourPourAnim, bowlFlour}, kFlourPour), [this] {
         clickAfter(0.5s);
         praiseAfter(2s);
-        panelTools.bringAndOffer(kChatMasala, 3.8s, 1s, 5);
-        chatMasalaSpoon.run(slideIn(3.8s, kChatMasalaPour.home));
+        panelTools.bringAndOffer(kChatMasala, 3.8s, 1s, hintOf(kChatMasala));
+        chatMasalaSpoon.run(springTo(3.8s, kChatMasalaPour.home));
         panelTools.bring(kSalt, 4.3s);
         panelTools.bring(kPepper, 4.8s);
     });
@@ -131,7 +139,7 @@ void CheeseRollView1::addSpoonfuls() {
     addTool(spoonTool(*this, chatMasala, kChatMasalaPour), [this] {
         clickAfter(0.5s);
         praiseAfter(1.6s);
-        panelTools.offer(kSalt, 3s, 6);
+        panelTools.offer(kSalt, 3s, hintOf(kSalt));
     });
 }
 
@@ -139,12 +147,12 @@ void CheeseRollView1::addShakers() {
     addTool(shakerTool(*this, panelTools[kSalt], saltShaker, kPourPoint), [this] {
         bowlSalt->run(fillIn(1.5s));
         praiseAfter(1.6s);
-        panelTools.offer(kPepper, 3s, 7);
+        panelTools.offer(kPepper, 3s, hintOf(kPepper));
     });
     addTool(shakerTool(*this, panelTools[kPepper], pepperShaker, kPourPoint), [this] {
         bowlPepper->run(fillIn(1.5s));
         praiseAfter(2s);
-        panelTools.bringAndOffer(kStirrer, 3s, 0s, 8);
+        panelTools.bringAndOffer(kStirrer, 3s, 0s, hintOf(kStirrer));
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/cooking/info_cards.h"
 #include "game/cooking/mixing_bowl.h"
 #include "game/cooking/panel.h"
@@ -16,6 +18,7 @@ public:
     CheeseRollView1();
 
 private:
+    void setInfo();
     void setBowlItem();
     void setUseTool();
     void bringFirstTools();
@@ -24,7 +27,7 @@ private:
     void addShakers();
     void addStirring();
 
-    InfoCards infoCards;
+    std::optional<InfoCards> infoCards;
     Panel panelTools;
 
     MixingBowl bowl;

@@ -24,7 +24,7 @@ Shaping shapingStage() {
         .bowlStart = at(384, 376),
         .bowl = at(120, 200),
         .bowlScale = 0.6f,
-        .mixtureLevels = {{0.55f}, {0.55f}, {0}},
+        .leftovers = {{0.55f}, {0.55f}, {0}},
 
         .spoonFill = "r1_spoonmixture.png",
         .spoonAnchor = {0.7f, 0.8f},

@@ -113,9 +113,9 @@ void CheeseRollView3::allDipped() {
                                   moveTo(0.8s, at(635, 185))));
     secondPlate.dish->run(after(0.5s, moveTo(1s, at(152, 185))));
     for (Sprite* const ball : firstPlate.balls) ball->setImage("r1_ball_2.png");
-    board->run(slideIn(1.5s, at(384, 335)));
+    board->run(springTo(1.5s, at(384, 335)));
     flourIcon->run(sequence(wait(1.8s), moveTo(0.5s, at(100, 409)), offer(0s, kCrumbsHint)));
-    flourSpoon.run(slideIn(1.8s, kCrumbPour.home));
+    flourSpoon.run(springTo(1.8s, kCrumbPour.home));
 
     shapingBoard->coat({.from = secondPlate,
                         .platePositions = {at(128, 244), at(254, 238), at(195, 193)},

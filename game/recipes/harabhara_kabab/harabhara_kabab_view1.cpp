@@ -15,6 +15,7 @@ constexpr StepFrame kFrame{.event = "Level_2_1",
                            .praise = shifted(519, 486),
                            .next = HarabharaKababView2::createScene};
 
+// The mixer's hints follow these.
 enum { kSwitchHint = 1, kSpinachHint, kDrainHint, kUnloadHint, kFirstVegetableHint, kScoopHint = 9, kServeHint };
 
 std::vector<Hint> allHints() {
@@ -59,7 +60,7 @@ constexpr Vegetable kVegetables[]{
 };
 constexpr int kVegetableCount = std::size(kVegetables);
 
-constexpr BowlPour kVegetablePour{shifted(649, 555), shifted(649, 565), 1.5s, at(1200, 546)};
+constexpr BowlPour kVegetablePour{.over = shifted(649, 555), .contentsOver = shifted(649, 565), .hold = 1.5s, .exit = at(1200, 546)};
 
 constexpr float kStoveScale = 0.8f;
 constexpr Point kSpinachRest = at(155, 202);
@@ -74,19 +75,16 @@ void HarabharaKababView1::Dish::run(const Action& action) const {
 
 HarabharaKababView1::HarabharaKababView1()
     : CookingStep(kFrame),
-      infoCards(*this, {.files = "r3_info_%d.png", .count = 3, .exitX = -500, .buttonAfter = 1.2s},
-                [this] { schedule(&HarabharaKababView1::setBgAction, 1.5s); }),
-      stove(*this, {shifted(500, 331), shifted(510, 253), shifted(515, 436), kStoveScale}, kHidden) {
+      stove(*this, {.stove = shifted(500, 331), .stoveSwitch = shifted(510, 253), .pan = shifted(515, 436), .scale = kStoveScale}, kHidden) {
     setBackground();
     setVegetables();
     colander.emplace(*this, Colander::Layout{.scale = 0.8f, .entry = shifted(805, 514), .fullHome = shifted(775, 514)});
-    mixer.emplace(*this);
+    setMixture();
+    setInfo();
     setHints(allHints());
     setBallPraise({"ToolCompleteParticle.plist", at(808, 208)});
 
-    Sprite* const stoveSwitch = stove.switchSprite();
-    addTap(
-        stoveSwitch, [=] { return stoveSwitch->opacity == kUnlit; }, [this] { switchOn(); });
+    addTap(stove.switchSprite(), kUnlit, [this] { switchOn(); });
     addDrag({.gate = spinach.plate,
              .carried = {spinach.plate, spinach.food},
              .dropped = [this] { boilSpinach(); },
@@ -94,8 +92,13 @@ HarabharaKababView1::HarabharaKababView1()
     addColanderDrags();
 }
 
+void HarabharaKababView1::setInfo() {
+    infoCards.emplace(*this, InfoCards::Deck{.files = "r3_info_%d.png", .count = 3, .exitX = -500, .buttonAfter = 1.2s},
+                      [this] { schedule(&HarabharaKababView1::setBgAction, 1.5s); });
+}
+
 void HarabharaKababView1::setBackground() {
-    panSpinach = addSprite("r3_platespinch.png", shifted(502, 434), {kStoveScale, kHidden});
+    panSpinach = addSprite("r3_platespinch.png", shifted(502, 434), {.scale = kStoveScale, .opacity = kHidden});
     panLiquid = stove.addToPan("r3_V1_water.png");
     panLiquid->opacity = kHidden;
     oilParticle = stove.addOilParticle();
@@ -162,9 +165,9 @@ void HarabharaKababView1::switchOn() {
     acceptTouch();
     stove.switchOn(kShown);
     spinach.plate->run(sequence(arrive(0s, kSpinachRest, 1s), offer(0s, kSpinachHint)));
-    spinach.food->run(slideIn(0s, kSpinachRest, 1s));
+    spinach.food->run(springTo(0s, kSpinachRest, 1s));
     drainedSpinach.plate->run(arrive(0s, kPlateRest, 1s));
-    drainedSpinach.food->run(slideIn(0s, kPlateRest, 1s));
+    drainedSpinach.food->run(springTo(0s, kPlateRest, 1s));
 }
 
 void HarabharaKababView1::boilSpinach() {
@@ -172,8 +175,8 @@ void HarabharaKababView1::boilSpinach() {
     praiseAfter(1s);
     moveDropArea(at(381, 424));
 
-    const Action tip = tipOver(shifted(307, 666), 25);
-    spinach.plate->run(sequence(tip, wait(0.5s), withdraw({at(-250, 0).x, spinach.plate->position.y})));
+    const Action tip = swingTo(shifted(307, 666), 25);
+    spinach.plate->run(sequence(tip, wait(0.5s), withdraw({atX(-250), spinach.plate->position.y})));
     spinach.food->run(sequence(tip, vanish()));
     spinachFallAnim.fall();
 
@@ -231,7 +234,7 @@ void HarabharaKababView1::scoopVegetables() {
     panContents.back()->opacity = kHidden;
     colanderStage = ColanderStage::waitForPlate;
     moveDropArea(kPlateTarget);
-    friedMix.run(slideIn(0s, kPlateRest, 1s));
+    friedMix.run(springTo(0s, kPlateRest, 1s));
     run(sequence(wait(1s), hint(kServeHint), call([this] { colanderStage = ColanderStage::serve; })));
 }
 
@@ -246,7 +249,7 @@ void HarabharaKababView1::putOnPlate(const Dish& dish) {
     clickAfter(0s);
     praiseBall();
     dish.food->opacity = kShown;
-    dish.run(slideIn(0.5s, at(1270, 202), 1s));
+    dish.run(springTo(0.5s, at(1270, 202), 1s));
 }
 
 }  // namespace game

@@ -30,8 +30,10 @@ private:
         void run(const Action& action) const;
     };
 
+    void setInfo();
     void setBackground();
     void setVegetables();
+    void setMixture() { mixer.emplace(*this); }
     void addColanderDrags();
     Dish addDish(std::string_view foodFile, Point position, std::uint8_t foodOpacity);
 
@@ -46,7 +48,7 @@ private:
     void putOnPlate(const Dish& dish);
     void setMixtureView() { mixer->show(); }
 
-    InfoCards infoCards;
+    std::optional<InfoCards> infoCards;
     Stove stove;
     Sprite* panSpinach = nullptr;
     Sprite* panLiquid = nullptr;  ///< the water, later the oil

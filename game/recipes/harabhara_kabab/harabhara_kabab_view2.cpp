@@ -128,7 +128,7 @@ void HarabharaKababView2::bringFirstBatch() {
     panelTools.bring(kCheese, 2s);
     panelTools.bring(kCoriander, 2.5s);
     panelTools.bring(kCornflour, 3s);
-    flourSpoon.run(slideIn(3s, shifted(900, 534)));
+    flourSpoon.run(springTo(3s, shifted(900, 534)));
 }
 
 void HarabharaKababView2::bringSecondBatch() {
@@ -148,7 +148,7 @@ void HarabharaKababView2::bringThirdBatch() {
 }
 
 void HarabharaKababView2::bringSpiceSpoon(int tool, Duration delay) {
-    spiceSpoons[tool - kBreadcrumbs].run(slideIn(delay, kSpices[tool - kBreadcrumbs].rest));
+    spiceSpoons[tool - kBreadcrumbs].run(springTo(delay, kSpices[tool - kBreadcrumbs].rest));
 }
 
 void HarabharaKababView2::addFood() {

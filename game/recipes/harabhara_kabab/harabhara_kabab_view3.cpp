@@ -22,7 +22,7 @@ Shaping shapingStage() {
         .mixture = "r3_mixanim_5.png",
         .bowlStart = at(514, 376),
         .bowl = shifted(159, 252),
-        .mixtureLevels = {{0.75f}, {0.55f}, {0}},
+        .leftovers = {{0.75f}, {0.55f}, {0}},
 
         .spoonFill = "r3_spoonmixture.png",
         .spoonStart = at(-226, 424),

@@ -17,7 +17,7 @@ constexpr StepFrame kFrame{.event = "Level_2_4",
 
 Frying frying() {
     return {
-        .stove = {farShifted(500, 351), farShifted(512, 257), farShifted(515, 476)},
+        .stove = {.stove = farShifted(500, 351), .stoveSwitch = farShifted(512, 257), .pan = farShifted(515, 476)},
         .rawBall = "r3_ball_1.png",
         .fryingFrames = {"r3_ball_1.png", "r3_ball_2.png"},
         .fullColander = "r3_v4_colanderdone.png",

@@ -45,16 +45,16 @@ Mixer::Mixer(CookingStep& step)
     bowl.addFront();
     juiceParticle->setZ(-1);
 
-    addPortionDrag({leafPlate, spinachPortion, jarSpinach, kLeafPlateRest, raised(511, 445), at(-250, 445)}, [this] {
+    const Portion spinach{.plate = leafPlate, .carried = spinachPortion, .inJar = jarSpinach, .plateRest = kLeafPlateRest, .jarBottom = raised(511, 445), .plateExit = at(-250, 445)};
+const Portion friedMix{.plate = peasPlate, .carried = friedMixPortion, .inJar = jarVegetables, .plateRest = kPeasPlateRest, .jarBottom = raised(511, 452), .plateExit = at(1225, 545)};
+addPortionDrag(spinach, [this] {
         peasPlate->run(sequence(wait(1s), call(toolComeSound), this->step.offer(0s, kVegetablesHint)));
     });
-    addPortionDrag({peasPlate, friedMixPortion, jarVegetables, kPeasPlateRest, raised(511, 452), at(1225, 545)},
+    addPortionDrag(friedMix,
                    [this] { jarLidShadow->run(this->step.offer(1s, kLidHint)); });
     addLidDrag();
-    step.addTap(
-        mixerButton, [this] { return mixerButton->opacity == kUnlit; }, [this] { switchOn(); });
-    step.addTap(
-        mixerButton, [this] { return isArmed(mixerButton); }, [this] { switchOffAndPour(); });
+    step.addTap(mixerButton, kUnlit, [this] { switchOn(); });
+    step.addTap(mixerButton, kArmed, [this] { switchOffAndPour(); });
 }
 
 Sprite* Mixer::addUnseen(std::string_view file, Point position) const {
@@ -67,7 +67,7 @@ void Mixer::show() {
     jarLidShadow->opacity = kBusy;
     step.moveDropArea(raised(514, 631));
     leafPlate->run(sequence(arrive(0s, kLeafPlateRest, 0.8s), step.offer(0s, kSpinachHint)));
-    peasPlate->run(slideIn(0s, kPeasPlateRest, 1s));
+    peasPlate->run(springTo(0s, kPeasPlateRest, 1s));
 }
 
 void Mixer::addPortionDrag(const Portion& portion, const Callback& then) const {
@@ -130,8 +130,8 @@ void Mixer::switchOffAndPour() {
     bowl.run(bringBowl);
     greenMix->run(sequence(bringBowl, fillIn(1.5s)));
 
-    const Action tip = after(0.5s, tipOver(shifted(533, 410), 85));
-    const Action setDown = tipOver(kMixer, 0);
+    const Action tip = after(0.5s, swingTo(shifted(533, 410), 85));
+    const Action setDown = swingTo(kMixer, 0);
     const Action draining = playFrames(0.35s, numberedUpTo("jar_anim%d.png", 5));
     runOnEach({jarBack, jarFront}, sequence(tip, wait(2s), setDown));
     mixerJar->run(sequence(tip, step.withStream(juiceParticle, draining), setDown));

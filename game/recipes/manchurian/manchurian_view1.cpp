@@ -19,7 +19,11 @@ constexpr StepFrame kFrame{.event = "Level_3_1",
 enum { kCabbage, kCarrot, kCapsicum, kFlour, kSalt, kCornflour, kStirrer };
 constexpr int kVegetableCount = 3;
 
-enum { kFlourHint = 4, kSaltHint, kStirHint };
+/// Both flours stand in one place, and share a hint.
+constexpr int hintOf(int tool) {
+    constexpr int kHints[]{1, 2, 3, 4, 5, 4, 6};
+    return kHints[tool];
+}
 
 constexpr PanelTool kPanel[]{
     {"r4_V1_PanelTool_1.png", at(1126, 257), shifted(776, 257)},  // cabbage
@@ -41,8 +45,8 @@ constexpr std::string_view kMix2 = "r4_V1_BowlTool_mix2.png";
 
 }  // namespace
 
-ManchurianView1::ManchurianView1()
-    : CookingStep(kFrame), infoCards(*this, {.files = "r4_info_%d.png", .exitX = -500}, [this] { bringFirstTools(); }) {
+ManchurianView1::ManchurianView1() : CookingStep(kFrame) {
+    setInfo();
     setBowlItem();
     setUseTool();
     setHints({shifted(818, 169), shifted(216, 313), shifted(307, 186), shifted(829, 445), shifted(232, 171),
@@ -51,6 +55,10 @@ ManchurianView1::ManchurianView1()
     addVegetables();
     addFloursAndSalt();
     addStirring();
+}
+
+void ManchurianView1::setInfo() {
+    infoCards.emplace(*this, InfoCards::Deck{.files = "r4_info_%d.png", .exitX = -500}, [this] { bringFirstTools(); });
 }
 
 void ManchurianView1::setBowlItem() {
@@ -78,11 +86,11 @@ void ManchurianView1::setUseTool() {
 
 void ManchurianView1::bringFirstTools() {
     bowl.run(after(1.3s, appear()));
-    panelTools.bringAndOffer(kCabbage, 1.5s, 2s, 1);
+    panelTools.bringAndOffer(kCabbage, 1.5s, 2s, hintOf(kCabbage));
     panelTools.bring(kCarrot, 2s);
     panelTools.bring(kCapsicum, 2.5s);
     panelTools.bring(kFlour, 3s);
-    flourSpoon.run(slideIn(3s, kFlourPour.home));
+    flourSpoon.run(springTo(3s, kFlourPour.home));
 }
 
 void ManchurianView1::addVegetables() {
@@ -90,24 +98,24 @@ void ManchurianView1::addVegetables() {
         addTool(smallBowlTool(*this, {panelTools[k], smallBowl, moveTools[k], pourAnims[k]}, kBowlPour), [this, k] {
             bowlContents[k]->run(plopIn(1s));
             praiseAfter(1s);
-            panelTools.offer(k + 1, 2.5s, k + 2);
+            panelTools.offer(k + 1, 2.5s, hintOf(k + 1));
         });
     }
 }
 
 void ManchurianView1::addFloursAndSalt() {
     addFlour(kFlour, 1s, [this] {
-        panelTools.bringAndOffer(kSalt, 3.5s, 1s, kSaltHint);
+        panelTools.bringAndOffer(kSalt, 3.5s, 1s, hintOf(kSalt));
         panelTools.bring(kCornflour, 4s);
-        flourSpoon.run(slideIn(4s, kFlourPour.home));
+        flourSpoon.run(springTo(4s, kFlourPour.home));
         panelTools.bring(kStirrer, 4.5s);
     });
     addTool(shakerTool(*this, panelTools[kSalt], saltShaker, kPourPoint), [this] {
         bowlContents[kSalt]->run(fillIn(1.5s));
         praiseAfter(1.6s);
-        panelTools.offer(kCornflour, 2.5s, kFlourHint);
+        panelTools.offer(kCornflour, 2.5s, hintOf(kCornflour));
     });
-    addFlour(kCornflour, 1.6s, [this] { panelTools.offer(kStirrer, 3.5s, kStirHint); });
+    addFlour(kCornflour, 1.6s, [this] { panelTools.offer(kStirrer, 3.5s, hintOf(kStirrer)); });
 }
 
 void ManchurianView1::addFlour(int tool, Duration praiseDelay, const Callback& then) {

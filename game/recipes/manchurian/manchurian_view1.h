@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/cooking/info_cards.h"
 #include "game/cooking/mixing_bowl.h"
 #include "game/cooking/panel.h"
@@ -16,6 +18,7 @@ public:
     ManchurianView1();
 
 private:
+    void setInfo();
     void setBowlItem();
     void setUseTool();
     void addVegetables();
@@ -24,7 +27,7 @@ private:
     void addStirring();
     void bringFirstTools();
 
-    InfoCards infoCards;
+    std::optional<InfoCards> infoCards;
     Panel panelTools;
     MixingBowl bowl;
     std::vector<Sprite*> bowlContents;  ///< by tool

@@ -22,7 +22,7 @@ Shaping shapingStage() {
         .mixture = "r4_mixanim_2.png",
         .bowlStart = at(514, 376),
         .bowl = at(153, 218),
-        .mixtureLevels = {{0.75f}, {0.65f}, {0.6f}, {0.55f}, {0.5f, 0.1s}, {0.45f, 0.1s}, {0}},
+        .leftovers = {{0.75f}, {0.65f}, {0.6f}, {0.55f}, {0.5f, 0.1s}, {0.45f, 0.1s}, {0}},
 
         .spoonFill = "r4_spoonmixture.png",
         .spoonStart = at(-226, 319),

@@ -15,7 +15,7 @@ constexpr StepFrame kFrame{.event = "Level_3_3",
 
 Frying frying() {
     return {
-        .stove = {shifted(500, 351), shifted(512, 257), shifted(515, 476)},
+        .stove = {.stove = shifted(500, 351), .stoveSwitch = shifted(512, 257), .pan = shifted(515, 476)},
         .rawBall = "r4_boardball_2.png",
         .fryingFrames = {"r4_boardball_3.png", "r4_boardball_4.png", "r4_boardball_5.png"},
         .fullColander = "r4_v3_colanderdone.png",

@@ -78,7 +78,7 @@ Drag bottleTool(CookingStep& step, Sprite* panelTool, const Bottle& design) {
     drag.probeOffset = at(0, 10);
     drag.dropped = [=, &step] {
         const Action squeezing = repeat(2, bounce(0.5s, scaled({0.95f, 1}), scaled(1)));
-        bottle->run(sequence(tipOver(shifted(352, 515), 90), step.withStream(stream, squeezing),
+        bottle->run(sequence(swingTo(shifted(352, 515), 90), step.withStream(stream, squeezing),
                              together(moveTo(0.5s, at(-128, 605)), turnTo(0.3s, 0))));
     };
     return drag;
@@ -113,7 +113,7 @@ void ManchurianView4::setBackground() {
 
 void ManchurianView4::addCornflourAndWater() {
     const Spoon flourSpoon = addSpoon(*this, kFlourOnSpoon, at(-226, 424), {.anchor = {0.9f, 0.8f}});
-    flourSpoon.run(slideIn(0.5s, kCornflourPour.home, 0.6s));
+    flourSpoon.run(springTo(0.5s, kCornflourPour.home, 0.6s));
     Sprite* const flourPourAnim = addPowderFall(*this, kFallingFlour, shifted(534, 451), 0.8f);
     const Spoonful cornflour{panelTools[kCornflour], flourSpoon, flourPourAnim, bowlContents[kCornflourLayer]};
     addTool(spoonTool(*this, cornflour, kCornflourPour), [this] {
@@ -151,12 +151,17 @@ void ManchurianView4::addBottlesAndSalt() {
 void ManchurianView4::addStirring(int tool, Point home, int frameLayer, const Stirring::Frames& frames,
                                   const Callback& then) {
     Sprite* const dissolving = bowlContents[frameLayer - 1];
-    addTool(stirringTool(*this, {panelTools[tool], mixingSpoon, home, bowlContents[frameLayer], frames, {dissolving}}),
-            [this, dissolving, then] {
-                praiseAfter(0s);
-                dissolving->opacity = kHidden;
-                then();
-            });
+    const Stirring stirring{.icon = panelTools[tool],
+                            .spoon = mixingSpoon,
+                            .home = home,
+                            .frameLayer = bowlContents[frameLayer],
+                            .frames = frames,
+                            .fading = {dissolving}};
+    addTool(stirringTool(*this, stirring), [this, dissolving, then] {
+        praiseAfter(0s);
+        dissolving->opacity = kHidden;
+        then();
+    });
 }
 
 }  // namespace game

@@ -66,15 +66,14 @@ Action simmer() {
 }  // namespace
 
 ManchurianView5::ManchurianView5()
-    : CookingStep(kFrame), stove(*this, {shifted(500, 351), shifted(512, 257), shifted(515, 476)}, kUnlit) {
+    : CookingStep(kFrame), stove(*this, {.stove = shifted(500, 351), .stoveSwitch = shifted(512, 257), .pan = shifted(515, 476)}, kUnlit) {
     setBackground();
     addTools();
 
-    Sprite* const stoveSwitch = stove.switchSprite();
-    addTap(
-        stoveSwitch, [=] { return stoveSwitch->opacity == kUnlit; }, [this] { switchOn(); });
-    addTap(
-        stoveSwitch, [this] { return maySwitchOff; }, [this] { switchOff(); });
+    addTap(stove.switchSprite(), kUnlit, [this] { switchOn(); });
+    addTap(stove.switchSprite(), kArmed, [this] {
+        if (stoveState == StoveState::maySwitchOff) switchOff();
+    });
 
     constexpr Point kPan = shifted(531, 446);
     setHints({{shifted(536, 203)},
@@ -120,8 +119,9 @@ void ManchurianView5::addTools() {
     addBowlful(kGarlic, 1s, [this] { bringSecondBatch(); });
     addTool(carryOff(panelTools[kSauce], {moveTools[kSauce]}), [this] { pourSauce(); });
     addTool(carryOff(panelTools[kBalls], {moveTools[kBalls]}), [this] { tipBallsIn(); });
-    addBowlful(kGreenOnion, 1.5s,
-               [this] { run(sequence(wait(4s), call([this] { maySwitchOff = true; }), hint(kSwitchHint))); });
+    addBowlful(kGreenOnion, 1.5s, [this] {
+        run(sequence(wait(4s), call([this] { stoveState = StoveState::maySwitchOff; }), hint(kSwitchHint)));
+    });
 }
 
 void ManchurianView5::addBowlful(int tool, Duration hold, const Callback& then) {
@@ -153,7 +153,7 @@ void ManchurianView5::pourSauce() {
     praiseAfter(1.6s);
     const Action draining = playFrames(0.35s, numberedUpTo("saucebowl_anim%d.png", 5));
     moveTools[kSauce]->run(
-        sequence(tipOver(kPourPoint, -65), withStream(gravyParticle, draining), withdraw(kExitRight)));
+        sequence(swingTo(kPourPoint, -65), withStream(gravyParticle, draining), withdraw(kExitRight)));
     panContents[kSauce]->run(fillIn(1.5s));
     panelTools.offer(kBalls, 2s, hintOf(kBalls));
 }
@@ -162,9 +162,9 @@ void ManchurianView5::tipBallsIn() {
     clickAfter(0.5s);
     praiseAfter(1.6s);
     moveTools[kBalls]->run(
-        sequence(tipOver(kPourPoint, -65), showImage("r1_plate.png"), wait(0.2s), withdraw(kExitRight)));
+        sequence(swingTo(kPourPoint, -65), showImage("r1_plate.png"), wait(0.2s), withdraw(kExitRight)));
     ballsSlide->run(
-        sequence(wait(0.5s), appear(), tipOver(shifted(519, 586), 0), moveTo(0.5s, shifted(516, 500)), vanish()));
+        sequence(wait(0.5s), appear(), swingTo(shifted(519, 586), 0), moveTo(0.5s, shifted(516, 500)), vanish()));
     panContents[kBalls]->run(plopIn(1.5s));
     runOnEach({panContents[kSauce], panContents[kBalls], panContents[kGreenOnion]}, simmer());
     panelTools.offer(kGreenOnion, 3s, hintOf(kGreenOnion));
@@ -172,7 +172,7 @@ void ManchurianView5::tipBallsIn() {
 
 void ManchurianView5::switchOff() {
     hideHint();
-    maySwitchOff = false;
+    stoveState = StoveState::switchedOff;
     stove.switchOff(kHidden);
     oilParticle->visible = false;
     finish();

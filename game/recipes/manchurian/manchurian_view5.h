@@ -34,7 +34,7 @@ private:
     Sprite* ballsSlide = nullptr;
     Node* gravyParticle = nullptr;
 
-    bool maySwitchOff = false;
+    StoveState stoveState = StoveState::cooking;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/recipes/potato_lollipop/potato_lollipop_view1.h"
 
+#include <algorithm>
+
 #include "game/common/numbered.h"
 #include "game/cooking/moves.h"
 #include "game/cooking/stirring.h"
@@ -9,10 +11,11 @@ namespace game {
 namespace {
 
 constexpr LayoutOffset shifted{128};
+constexpr LayoutOffset lowered{128, -60};
 
 constexpr StepFrame kFrame{.event = "Level_4_1",
                            .habits = kLollipopHabits,
-                           .dropArea = LayoutOffset{128, -60}(512, 515),
+                           .dropArea = lowered(512, 515),
                            .praise = shifted(519, 412),
                            .finale = at(512, 384),
                            .next = PotatoLollipopView2::createScene};
@@ -70,18 +73,27 @@ constexpr Spice kSpices[]{
     {kThirdSpice, "r2_spoonMasala_3.png", "r2_Tool3_Anim_%d.png", at(1286, 479), at(715, 286), at(1220, 587), 1200},
 };
 
+template <class Table>
+const auto& rowOf(const Table& table, int tool) {
+    return *std::ranges::find_if(table, [tool](const auto& row) { return row.tool == tool; });
+}
+
 constexpr Stirring::Frames kFillingFrames{"r2_mixanim_2.png", "r2_mixanim_1.png", "r2_mixanim_2.png",
                                           "r2_mixanim_3.png", "r2_mixanim_2.png", "r2_mixanim_3.png",
                                           "r2_mixanim_4.png"};
 
 }  // namespace
 
-PotatoLollipopView1::PotatoLollipopView1()
-    : CookingStep(kFrame), infoCards(*this, {.files = "r2_info_%d.png", .exitX = -384}, [this] { bringFirstTools(); }) {
+PotatoLollipopView1::PotatoLollipopView1() : CookingStep(kFrame) {
+    setInfo();
     setBowlItem();
     setUseTool();
     setHints({at(670, 390), at(95, 360), at(170, 175), at(670, 270), at(635, 370)}, kFrame.dropArea);
     addTools();
+}
+
+void PotatoLollipopView1::setInfo() {
+    infoCards.emplace(*this, InfoCards::Deck{.files = "r2_info_%d.png", .exitX = -384}, [this] { bringFirstTools(); });
 }
 
 void PotatoLollipopView1::setBowlItem() {
@@ -96,17 +108,20 @@ void PotatoLollipopView1::setBowlItem() {
 }
 
 void PotatoLollipopView1::setUseTool() {
-    for (const Spice& spice : kSpices)
-        spiceSpoons.push_back(addSpoon(*this, spice.fill, spice.start, {.anchor = {0.8f, 0.8f}}));
+    for (const Spice& spice : kSpices) {
+        spiceSpoons[spice.tool] = addSpoon(*this, spice.fill, spice.start, {.anchor = {0.8f, 0.8f}});
+    }
     smallBowl.addBack(*this);
-    for (const Vegetable& vegetable : kVegetables) moveTools.push_back(addSprite(vegetable.carried, kParked));
+    for (const Vegetable& vegetable : kVegetables) moveTools[vegetable.tool] = addSprite(vegetable.carried, kParked);
     saltShaker = addShaker(*this, "r2_v1_moveTool_9.png");
     mixingSpoon = addMixingSpoon(*this, kMixingSpoonIcon);
-    for (const Vegetable& vegetable : kVegetables)
-        pourAnims.push_back(addFallingFood(*this, vegetable.falling, shifted(598, 520)));
+    for (const Vegetable& vegetable : kVegetables) {
+        pourAnims[vegetable.tool] = addFallingFood(*this, vegetable.falling, shifted(598, 520));
+    }
     smallBowl.addFront(*this);
-    for (const Spice& spice : kSpices)
-        spicePourAnims.push_back(addPowderFall(*this, spice.falling, shifted(534, 451), {0.8f, 0.78f}));
+    for (const Spice& spice : kSpices) {
+        spicePourAnims[spice.tool] = addPowderFall(*this, spice.falling, shifted(534, 451), {0.8f, 0.78f});
+    }
 }
 
 void PotatoLollipopView1::bringFirstTools() {
@@ -114,47 +129,45 @@ void PotatoLollipopView1::bringFirstTools() {
     panelTools.bringAndOffer(kPotato, 1.5s, 2s, hintOf(kPotato));
     panelTools.bring(kGarlic, 2s);
     panelTools.bring(kOnion, 2.5s);
-    bringSpice(0, 3s);
+    bringSpice(kFirstSpice, 3s);
 }
 
 void PotatoLollipopView1::otherToolCome() {
     panelTools.bringAndOffer(kChilli, 0.5s, 2s, hintOf(kChilli));
-    bringSpice(1, 1s);
+    bringSpice(kSecondSpice, 1s);
     panelTools.bring(kCoriander, 1.5s);
-    bringSpice(2, 2s);
+    bringSpice(kThirdSpice, 2s);
 }
 
-void PotatoLollipopView1::bringSpice(int index, Duration delay) {
-    panelTools.bring(kSpices[index].tool, delay);
-    spiceSpoons[index].run(slideIn(delay, kSpices[index].rest));
+void PotatoLollipopView1::bringSpice(int tool, Duration delay) {
+    panelTools.bring(tool, delay);
+    spiceSpoons[tool].run(springTo(delay, rowOf(kSpices, tool).rest));
 }
 
 void PotatoLollipopView1::addTools() {
-    addVegetable(0);
-    addVegetable(1);
-    addVegetable(2);
-    addSpice(0, [this] { schedule(&PotatoLollipopView1::otherToolCome, 3s); });
-    addVegetable(3);
-    addSpice(1, [this] { panelTools.offer(kCoriander, 3s, hintOf(kCoriander)); });
-    addVegetable(4);
-    addSpice(2, [this] { panelTools.bringAndOffer(kSalt, 3s, 0s, hintOf(kSalt)); });
+    addVegetable(kPotato);
+    addVegetable(kGarlic);
+    addVegetable(kOnion);
+    addSpice(kFirstSpice, [this] { schedule(&PotatoLollipopView1::otherToolCome, 3s); });
+    addVegetable(kChilli);
+    addSpice(kSecondSpice, [this] { panelTools.offer(kCoriander, 3s, hintOf(kCoriander)); });
+    addVegetable(kCoriander);
+    addSpice(kThirdSpice, [this] { panelTools.bringAndOffer(kSalt, 3s, 0s, hintOf(kSalt)); });
     addSaltAndStirring();
 }
 
-void PotatoLollipopView1::addVegetable(int index) {
-    const int tool = kVegetables[index].tool;
-    const Bowlful bowlful{panelTools[tool], smallBowl, moveTools[index], pourAnims[index]};
-    addTool(smallBowlTool(*this, bowlful, {kPourPoint, kVegetables[index].contentsOver, 1.5s}), [this, tool] {
+void PotatoLollipopView1::addVegetable(int tool) {
+    const Bowlful bowlful{panelTools[tool], smallBowl, moveTools[tool], pourAnims[tool]};
+    addTool(smallBowlTool(*this, bowlful, {kPourPoint, rowOf(kVegetables, tool).contentsOver, 1.5s}), [this, tool] {
         bowlContents[tool]->run(plopIn(1s));
         praiseAfter(1.6s);
         panelTools.offer(tool + 1, 3s, hintOf(tool + 1));
     });
 }
 
-void PotatoLollipopView1::addSpice(int index, const Callback& then) {
-    const Spice& spice = kSpices[index];
-    const Spoonful spoonful{panelTools[spice.tool], spiceSpoons[index], spicePourAnims[index],
-                            bowlContents[spice.tool]};
+void PotatoLollipopView1::addSpice(int tool, const Callback& then) {
+    const Spice& spice = rowOf(kSpices, tool);
+    const Spoonful spoonful{panelTools[tool], spiceSpoons[tool], spicePourAnims[tool], bowlContents[tool]};
     const SpoonPour pour{
         .home = spice.rest, .over = shifted(665, 587), .exit = spice.exit, .boxStays = 3s, .boxExitX = spice.boxExitX};
     addTool(spoonTool(*this, spoonful, pour), [this, then] {
@@ -171,12 +184,14 @@ void PotatoLollipopView1::addSaltAndStirring() {
         panelTools.bringAndOffer(kStirrer, 3s, 0s, hintOf(kStirrer));
     });
 
+    std::vector<Sprite*> fading;
+    for (int tool = kThirdSpice; tool >= kPotato; --tool) fading.push_back(bowlContents[tool]);
     const Stirring stirring{.icon = panelTools[kStirrer],
                             .spoon = mixingSpoon,
                             .home = kPanel[kStirrer].rest,
                             .frameLayer = bowlContents[kSalt],
                             .frames = kFillingFrames,
-                            .fading = {bowlContents.rbegin() + 1, bowlContents.rend()}};
+                            .fading = fading};
     addTool(stirringTool(*this, stirring), [this] {
         praiseAfter(0.1s);
         // In this order, so that the chime outlasts the stopping of all effects.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "game/cooking/info_cards.h"
 #include "game/cooking/mixing_bowl.h"
 #include "game/cooking/panel.h"
@@ -16,28 +19,30 @@ public:
     PotatoLollipopView1();
 
 private:
+    void setInfo();
     void setBowlItem();
     void setUseTool();
     void addTools();
-    void addVegetable(int index);
-    void addSpice(int index, const Callback& then);
+    void addVegetable(int tool);
+    void addSpice(int tool, const Callback& then);
     void addSaltAndStirring();
     void bringFirstTools();
     void otherToolCome();
-    void bringSpice(int index, Duration delay);
+    void bringSpice(int tool, Duration delay);
 
-    InfoCards infoCards;
+    std::optional<InfoCards> infoCards;
     Panel panelTools;
     MixingBowl bowl;
     std::vector<Sprite*> bowlContents;  ///< by tool
 
-    std::vector<Spoon> spiceSpoons;
     SmallBowl smallBowl;
-    std::vector<Sprite*> moveTools;  ///< the vegetables
     Shaker saltShaker;
     Sprite* mixingSpoon = nullptr;
-    std::vector<FallingFood> pourAnims;
-    std::vector<Sprite*> spicePourAnims;
+    // By tool: the vegetables have the first two, the spices the others.
+    std::map<int, Sprite*> moveTools;
+    std::map<int, FallingFood> pourAnims;
+    std::map<int, Spoon> spiceSpoons;
+    std::map<int, Sprite*> spicePourAnims;
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ Shaping shapingStage() {
         .mixture = "r2_mixanim_4.png",
         .bowlStart = at(514, 376),
         .bowl = shifted(159, 252),
-        .mixtureLevels = {{0.75f}, {0.55f}, {0}},
+        .leftovers = {{0.75f}, {0.55f}, {0}},
 
         .spoonFill = "r2_spoonmixture.png",
         .spoonStart = at(-226, 424),

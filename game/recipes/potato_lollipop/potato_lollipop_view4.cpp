@@ -17,7 +17,7 @@ constexpr Point kPlateSlot = at(585, 215);
 
 Frying frying() {
     return {
-        .stove = {at(372, 351), at(384, 257), at(387, 476)},
+        .stove = {.stove = at(372, 351), .stoveSwitch = at(384, 257), .pan = at(387, 476)},
         .rawBall = "r2_ball_1.png",
         .fryingFrames = {"r2_ball_2.png", "r2_ball_3.png", "r2_ball_4.png", "r2_ball_5.png"},
         .fullColander = "r2_v4_colanderdone.png",
