@@ -12,7 +12,8 @@ constexpr std::string_view kEmptyColander = "r1_v4_colander_bc.png";
 Colander::Colander(CookingStep& step, const Layout& layout)
     : step(step),
       layout(layout),
-      colander(step.addSprite(kEmptyColander, layout.start, {.scale = layout.scale, .opacity = kBusy, .anchor = layout.anchor})) {}
+      colander(step.addSprite(kEmptyColander, layout.start,
+                              {.scale = layout.scale, .opacity = kBusy, .anchor = layout.anchor})) {}
 
 void Colander::enter(int hintNumber) const {
     colander->run(sequence(moveTo(1s, layout.entry), call(toolComeSound), step.offer(0s, hintNumber)));

@@ -139,8 +139,11 @@ void CookingStep::setBallParticle() {
 }
 
 void CookingStep::praiseBall() {
-    if (ballPraise.atOnce) return setBallParticle();
-    schedule(&CookingStep::setBallParticle, 0s);
+    if (ballPraise.atOnce) {
+        setBallParticle();
+    } else {
+        schedule(&CookingStep::setBallParticle, 0s);
+    }
 }
 
 Action CookingStep::withPowderSound(Action fall) {

@@ -89,10 +89,12 @@ void FryingStep::serve() {
     colanderFull = false;
     plateSlots.placeUnderProbe(secondPlate)->opacity = kShown;
     praiseBall();
-    if (++ballsServed < secondPlate.balls.size()) return firstPlate.dish->run(offer(0.5s, kBallHint));
-
-    stoveState = StoveState::maySwitchOff;
-    showHint(kSwitchHint);
+    if (++ballsServed < secondPlate.balls.size()) {
+        firstPlate.dish->run(offer(0.5s, kBallHint));
+    } else {
+        stoveState = StoveState::maySwitchOff;
+        showHint(kSwitchHint);
+    }
 }
 
 void FryingStep::switchOff() {

@@ -17,20 +17,21 @@ struct PanelTool {
 class Panel {
 public:
     Panel() = default;
-    /// The table must outlive the panel.
-    Panel(CookingStep& step, std::span<const PanelTool> table);
+    /// The table must outlive the panel. The tools' hints are numbered from `firstHint`, in the same order.
+    Panel(CookingStep& step, std::span<const PanelTool> table, int firstHint = 1);
 
     Sprite* operator[](int tool) const { return sprites.at(tool); }
 
     void bring(int tool, Duration delay) const;
     /// Arms the tool, with its hint.
-    void offer(int tool, Duration delay, int hintNumber) const;
+    void offer(int tool, Duration delay) const;
     /// `pause` counts from its arrival.
-    void bringAndOffer(int tool, Duration delay, Duration pause, int hintNumber) const;
+    void bringAndOffer(int tool, Duration delay, Duration pause) const;
 
 private:
     CookingStep* step = nullptr;
     std::span<const PanelTool> table;
+    int firstHint = 1;
     std::vector<Sprite*> sprites;
 };
 

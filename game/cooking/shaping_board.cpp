@@ -34,7 +34,8 @@ void ShapingBoard::roll() {
     rollingHand->opacity = kBusy;
     if (++rollTapCount < rolling.taps) {
         const auto takeShape = [this] { boardBall->setImage(rolledFile); };
-        return rollingHand->run(sequence(along(rolling.path), step.offer(0s, rolling.tapHint), call(takeShape)));
+        rollingHand->run(sequence(along(rolling.path), step.offer(0s, rolling.tapHint), call(takeShape)));
+        return;
     }
 
     rollTapCount = 0;

@@ -28,7 +28,9 @@ ShapingStep::ShapingStep(const StepFrame& frame, Shaping ownShaping, std::option
 
 void ShapingStep::addSprites() {
     board = addSprite("r1_board.png", shaping.boardStart, {.scale = shaping.boardScale});
-    if (flouring) boardFlour = addSprite("r1_boardflour.png", flouring->boardFlour, {.scale = shaping.boardScale, .opacity = kHidden});
+    if (flouring)
+        boardFlour =
+            addSprite("r1_boardflour.png", flouring->boardFlour, {.scale = shaping.boardScale, .opacity = kHidden});
 
     bowl = MixingBowl(*this, shaping.bowlStart, {.scale = shaping.propScale});
     bowlMixture = bowl.addLayer(shaping.mixture);
@@ -38,8 +40,8 @@ void ShapingStep::addSprites() {
     if (flouring) addFlouringSprites();
 
     boardBall = addSprite(shaping.lump, shaping.boardBall, {.scale = 0.8f, .opacity = kHidden});
-    scoopSpoon =
-        addSpoon(*this, shaping.spoonFill, shaping.spoonStart, {.scale = shaping.propScale, .opacity = kBusy, .anchor = shaping.spoonAnchor});
+    scoopSpoon = addSpoon(*this, shaping.spoonFill, shaping.spoonStart,
+                          {.scale = shaping.propScale, .opacity = kBusy, .anchor = shaping.spoonAnchor});
     scoopSpoon.fill->opacity = kHidden;
     shapingBoard.emplace(*this, boardBall, PlateSlots(*this, shaping.plateSlots), shaping.rolling);
 }
@@ -94,7 +96,11 @@ void ShapingStep::allShaped() {
     run(after(flouring->praiseChangesAfter, call([this] { setBallPraise(flouring->ballPraise); })));
 
     addFlourDrag();
-    shapingBoard->coat({.from = firstPlate, .platePositions = flouring->platePositions, .plateHint = kPlateHint, .to = secondPlate, .ballHome = shaping.boardBall});
+    shapingBoard->coat({.from = firstPlate,
+                        .platePositions = flouring->platePositions,
+                        .plateHint = kPlateHint,
+                        .to = secondPlate,
+                        .ballHome = shaping.boardBall});
 }
 
 void ShapingStep::addFlourDrag() {

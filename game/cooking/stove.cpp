@@ -7,7 +7,8 @@ Stove::Stove(CookingStep& step, const Layout& layout, std::uint8_t switchOpacity
       layout(layout),
       stove(step.addSprite("r1_v4_stove.png", layout.stove, {.scale = layout.scale})),
       stoveFire(step.addSprite("r1_v4_stovefire1.png", layout.stove + at(0, 19), {.scale = layout.scale})),
-      stoveSwitch(step.addSprite("r1_v4_onbutton.png", layout.stoveSwitch, {.scale = layout.scale, .opacity = switchOpacity})),
+      stoveSwitch(
+          step.addSprite("r1_v4_onbutton.png", layout.stoveSwitch, {.scale = layout.scale, .opacity = switchOpacity})),
       panBack(addToPan("r1_v4_pan_bc.png")) {
     stoveFire->visible = false;
     stoveFire->run(forever(playFrames(0.2s, {"r1_v4_stovefire2.png", "r1_v4_stovefire1.png"})));

@@ -26,10 +26,6 @@ constexpr PanelTool kPanel[]{
     {"r1_panelTool_8.png", at(1200, 200), at(600, 200)},  // stirring spoon
 };
 
-constexpr int hintOf(int tool) {
-return tool + 1;
-}
-
 constexpr Point kPourPoint = at(519, 595);
 constexpr BowlPour kBowlPour{.over = kPourPoint, .contentsOver = at(519, 605), .hold = 1.5s};
 
@@ -102,7 +98,7 @@ void CheeseRollView1::setUseTool() {
 
 void CheeseRollView1::bringFirstTools() {
     bowl.run(after(1.3s, appear()));
-    panelTools.bringAndOffer(kCorn, 1.5s, 2s, hintOf(kCorn));
+    panelTools.bringAndOffer(kCorn, 1.5s, 2s);
     panelTools.bring(kCheese, 2s);
     panelTools.bring(kPotato, 2.5s);
     panelTools.bring(kFlour, 3s);
@@ -113,16 +109,16 @@ void CheeseRollView1::addFood() {
     addTool(smallBowlTool(*this, {panelTools[kCorn], smallBowl, smallBowlCornPeas, cornPourAnim}, kBowlPour), [this] {
         bowlCorn->run(after(1s, fadeIn(0.1s)));
         praiseAfter(1.6s);
-        panelTools.offer(kCheese, 3s, hintOf(kCheese));
+        panelTools.offer(kCheese, 3s);
     });
     addTool(cheeseTool(*this, panelTools[kCheese], smallBowlCheese, bowlCheese, at(386, 410)), [this] {
         praiseAfter(0.7s);
-        panelTools.offer(kPotato, 0.5s, hintOf(kPotato));
+        panelTools.offer(kPotato, 0.5s);
     });
     addTool(smallBowlTool(*this, {panelTools[kPotato], smallBowl, smallBowlPotato, potatoPourAnim}, kBowlPour), [this] {
         bowlPotato->run(after(1s, fadeIn(0.1s)));
         praiseAfter(1.6s);
-        panelTools.offer(kFlour, 4.1s, hintOf(kFlour));
+        panelTools.offer(kFlour, 4.1s);
     });
 }
 
@@ -130,7 +126,7 @@ void CheeseRollView1::addSpoonfuls() {
     addTool(spoonTool(*this, {panelTools[kFlour], flourSpoon, flourPourAnim, bowlFlour}, kFlourPour), [this] {
         clickAfter(0.5s);
         praiseAfter(2s);
-        panelTools.bringAndOffer(kChatMasala, 3.8s, 1s, hintOf(kChatMasala));
+        panelTools.bringAndOffer(kChatMasala, 3.8s, 1s);
         chatMasalaSpoon.run(springTo(3.8s, kChatMasalaPour.home));
         panelTools.bring(kSalt, 4.3s);
         panelTools.bring(kPepper, 4.8s);
@@ -139,7 +135,7 @@ void CheeseRollView1::addSpoonfuls() {
     addTool(spoonTool(*this, chatMasala, kChatMasalaPour), [this] {
         clickAfter(0.5s);
         praiseAfter(1.6s);
-        panelTools.offer(kSalt, 3s, hintOf(kSalt));
+        panelTools.offer(kSalt, 3s);
     });
 }
 
@@ -147,12 +143,12 @@ void CheeseRollView1::addShakers() {
     addTool(shakerTool(*this, panelTools[kSalt], saltShaker, kPourPoint), [this] {
         bowlSalt->run(fillIn(1.5s));
         praiseAfter(1.6s);
-        panelTools.offer(kPepper, 3s, hintOf(kPepper));
+        panelTools.offer(kPepper, 3s);
     });
     addTool(shakerTool(*this, panelTools[kPepper], pepperShaker, kPourPoint), [this] {
         bowlPepper->run(fillIn(1.5s));
         praiseAfter(2s);
-        panelTools.bringAndOffer(kStirrer, 3s, 0s, hintOf(kStirrer));
+        panelTools.bringAndOffer(kStirrer, 3s, 0s);
     });
 }
 

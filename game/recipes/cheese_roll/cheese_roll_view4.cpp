@@ -23,7 +23,10 @@ constexpr LayoutOffset lowered{130, -40};
 
 Frying frying() {
     return {
-        .stove = {.stove = shifted(500, 351), .stoveSwitch = shifted(512, 278), .pan = lowered(515, 476), .scale = 0.8f},
+        .stove = {.stove = shifted(500, 351),
+                  .stoveSwitch = shifted(512, 278),
+                  .pan = lowered(515, 476),
+                  .scale = 0.8f},
         .rawBall = "r1_ball_2.png",
         .fryingFrames = {"r1_ball_3.png", "r1_ball_4.png"},
         .fullColander = "r1_v4_colanderdone.png",

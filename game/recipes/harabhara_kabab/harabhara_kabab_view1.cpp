@@ -60,7 +60,8 @@ constexpr Vegetable kVegetables[]{
 };
 constexpr int kVegetableCount = std::size(kVegetables);
 
-constexpr BowlPour kVegetablePour{.over = shifted(649, 555), .contentsOver = shifted(649, 565), .hold = 1.5s, .exit = at(1200, 546)};
+constexpr BowlPour kVegetablePour{
+    .over = shifted(649, 555), .contentsOver = shifted(649, 565), .hold = 1.5s, .exit = at(1200, 546)};
 
 constexpr float kStoveScale = 0.8f;
 constexpr Point kSpinachRest = at(155, 202);
@@ -75,7 +76,12 @@ void HarabharaKababView1::Dish::run(const Action& action) const {
 
 HarabharaKababView1::HarabharaKababView1()
     : CookingStep(kFrame),
-      stove(*this, {.stove = shifted(500, 331), .stoveSwitch = shifted(510, 253), .pan = shifted(515, 436), .scale = kStoveScale}, kHidden) {
+      stove(*this,
+            {.stove = shifted(500, 331),
+             .stoveSwitch = shifted(510, 253),
+             .pan = shifted(515, 436),
+             .scale = kStoveScale},
+            kHidden) {
     setBackground();
     setVegetables();
     colander.emplace(*this, Colander::Layout{.scale = 0.8f, .entry = shifted(805, 514), .fullHome = shifted(775, 514)});
@@ -118,7 +124,7 @@ HarabharaKababView1::Dish HarabharaKababView1::addDish(std::string_view foodFile
 }
 
 void HarabharaKababView1::setVegetables() {
-    panelTools = Panel(*this, kPanel);
+    panelTools = Panel(*this, kPanel, kFirstVegetableHint);
     for (const std::string& file : numberedUpTo("r3_V1_bowlmix_%d.png", kVegetableCount)) {
         panContents.push_back(addSprite(file, shifted(507, 430), {.scale = 0}));
     }
@@ -136,8 +142,11 @@ void HarabharaKababView1::setVegetables() {
                 [this, k] {
                     panContents[k]->run(plopIn(1s, kStoveScale));
                     praiseAfter(1.5s);
-                    if (k + 1 == kVegetableCount) return fryVegetables();
-                    panelTools.offer(k + 1, 3s, kFirstVegetableHint + k + 1);
+                    if (k + 1 < kVegetableCount) {
+                        panelTools.offer(k + 1, 3s);
+                    } else {
+                        fryVegetables();
+                    }
                 });
     }
 }
@@ -206,7 +215,7 @@ void HarabharaKababView1::unloadSpinach() {
     panLiquid->setImage("r3_oil.png");
     panLiquid->opacity = kShown;
     oilParticle->visible = true;
-    panelTools.bringAndOffer(0, 1.5s, 2s, kFirstVegetableHint);
+    panelTools.bringAndOffer(0, 1.5s, 2s);
     panelTools.bring(1, 2s);
     panelTools.bring(2, 2.5s);
     panelTools.bring(3, 3s);

@@ -69,10 +69,6 @@ constexpr Stirring::Frames kMixtureFrames{"r3_mixanim_2.png", "r3_mixanim_3.png"
                                           "r3_mixanim_3.png", "r3_mixanim_4.png", "r3_mixanim_5.png",
                                           "r3_mixanim_5.png"};
 
-constexpr int hintOf(int tool) {
-    return tool + 1;
-}
-
 constexpr int layerOf(int tool) {
     return tool + 1;
 }
@@ -124,7 +120,7 @@ void HarabharaKababView2::setUseTool() {
 void HarabharaKababView2::bringFirstBatch() {
     bowl.run(after(1.3s, appear()));
     bowlContents.front()->run(after(1.3s, appear()));
-    panelTools.bringAndOffer(kPotato, 1.5s, 2.5s, hintOf(kPotato));
+    panelTools.bringAndOffer(kPotato, 1.5s, 2.5s);
     panelTools.bring(kCheese, 2s);
     panelTools.bring(kCoriander, 2.5s);
     panelTools.bring(kCornflour, 3s);
@@ -137,11 +133,11 @@ void HarabharaKababView2::bringSecondBatch() {
         panelTools.bring(tool, delay);
         bringSpiceSpoon(tool, delay);
     }
-    panelTools.offer(kBreadcrumbs, 5.5s, hintOf(kBreadcrumbs));
+    panelTools.offer(kBreadcrumbs, 5.5s);
 }
 
 void HarabharaKababView2::bringThirdBatch() {
-    panelTools.bringAndOffer(kGaramMasala, 3s, 2s, hintOf(kGaramMasala));
+    panelTools.bringAndOffer(kGaramMasala, 3s, 2s);
     bringSpiceSpoon(kGaramMasala, 3s);
     panelTools.bring(kSalt, 3.5s);
     panelTools.bring(kStirrer, 4.2s);
@@ -156,14 +152,14 @@ void HarabharaKababView2::addFood() {
         addTool(smallBowlTool(*this, {panelTools[tool], smallBowl, contents, falling}, kBowlPour), [this, tool] {
             bowlContents[layerOf(tool)]->run(plopIn(1s));
             praiseAfter(1s);
-            panelTools.offer(tool + 1, 2.5s, hintOf(tool + 1));
+            panelTools.offer(tool + 1, 2.5s);
         });
     };
     addBowlful(kPotato, potatoCarrier, potatoPourAnim);
     addTool(cheeseTool(*this, panelTools[kCheese], smallBowlCheese, bowlContents[layerOf(kCheese)], shifted(516, 410)),
             [this] {
                 praiseAfter(0.5s);
-                panelTools.offer(kCoriander, 0.5s, hintOf(kCoriander));
+                panelTools.offer(kCoriander, 0.5s);
             });
     addBowlful(kCoriander, corianderCarrier, corianderPourAnim);
 }
@@ -175,7 +171,7 @@ void HarabharaKababView2::addSpoonfuls() {
             praiseAfter(1.5s);
             if (tool == kCornflour) return bringSecondBatch();
             if (tool == kTurmeric) return bringThirdBatch();
-            panelTools.offer(tool + 1, 3s, hintOf(tool + 1));
+            panelTools.offer(tool + 1, 3s);
         };
     };
     const Spoonful cornflour{panelTools[kCornflour], flourSpoon, flourPourAnim, bowlContents[layerOf(kCornflour)]};
@@ -201,7 +197,7 @@ void HarabharaKababView2::addSpoonfuls() {
 void HarabharaKababView2::addSaltAndStirring() {
     addTool(shakerTool(*this, panelTools[kSalt], saltShaker, kPourPoint), [this] {
         bowlSalt->run(fillIn(1.5s));
-        panelTools.offer(kStirrer, 3.5s, hintOf(kStirrer));
+        panelTools.offer(kStirrer, 3.5s);
     });
 
     // The last spice goes on counting the stirring down, out of sight behind the background.

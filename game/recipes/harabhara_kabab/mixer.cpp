@@ -45,13 +45,22 @@ Mixer::Mixer(CookingStep& step)
     bowl.addFront();
     juiceParticle->setZ(-1);
 
-    const Portion spinach{.plate = leafPlate, .carried = spinachPortion, .inJar = jarSpinach, .plateRest = kLeafPlateRest, .jarBottom = raised(511, 445), .plateExit = at(-250, 445)};
-const Portion friedMix{.plate = peasPlate, .carried = friedMixPortion, .inJar = jarVegetables, .plateRest = kPeasPlateRest, .jarBottom = raised(511, 452), .plateExit = at(1225, 545)};
-addPortionDrag(spinach, [this] {
+    const Portion spinach{.plate = leafPlate,
+                          .carried = spinachPortion,
+                          .inJar = jarSpinach,
+                          .plateRest = kLeafPlateRest,
+                          .jarBottom = raised(511, 445),
+                          .plateExit = at(-250, 445)};
+    const Portion friedMix{.plate = peasPlate,
+                           .carried = friedMixPortion,
+                           .inJar = jarVegetables,
+                           .plateRest = kPeasPlateRest,
+                           .jarBottom = raised(511, 452),
+                           .plateExit = at(1225, 545)};
+    addPortionDrag(spinach, [this] {
         peasPlate->run(sequence(wait(1s), call(toolComeSound), this->step.offer(0s, kVegetablesHint)));
     });
-    addPortionDrag(friedMix,
-                   [this] { jarLidShadow->run(this->step.offer(1s, kLidHint)); });
+    addPortionDrag(friedMix, [this] { jarLidShadow->run(this->step.offer(1s, kLidHint)); });
     addLidDrag();
     step.addTap(mixerButton, kUnlit, [this] { switchOn(); });
     step.addTap(mixerButton, kArmed, [this] { switchOffAndPour(); });

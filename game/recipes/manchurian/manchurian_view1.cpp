@@ -19,12 +19,6 @@ constexpr StepFrame kFrame{.event = "Level_3_1",
 enum { kCabbage, kCarrot, kCapsicum, kFlour, kSalt, kCornflour, kStirrer };
 constexpr int kVegetableCount = 3;
 
-/// Both flours stand in one place, and share a hint.
-constexpr int hintOf(int tool) {
-    constexpr int kHints[]{1, 2, 3, 4, 5, 4, 6};
-    return kHints[tool];
-}
-
 constexpr PanelTool kPanel[]{
     {"r4_V1_PanelTool_1.png", at(1126, 257), shifted(776, 257)},  // cabbage
     {"r4_V1_PanelTool_2.png", at(-92, 392), shifted(212, 392)},   // carrot
@@ -50,7 +44,7 @@ ManchurianView1::ManchurianView1() : CookingStep(kFrame) {
     setBowlItem();
     setUseTool();
     setHints({shifted(818, 169), shifted(216, 313), shifted(307, 186), shifted(829, 445), shifted(232, 171),
-              shifted(829, 167)},
+              shifted(829, 445), shifted(829, 167)},
              kFrame.dropArea);
     addVegetables();
     addFloursAndSalt();
@@ -86,7 +80,7 @@ void ManchurianView1::setUseTool() {
 
 void ManchurianView1::bringFirstTools() {
     bowl.run(after(1.3s, appear()));
-    panelTools.bringAndOffer(kCabbage, 1.5s, 2s, hintOf(kCabbage));
+    panelTools.bringAndOffer(kCabbage, 1.5s, 2s);
     panelTools.bring(kCarrot, 2s);
     panelTools.bring(kCapsicum, 2.5s);
     panelTools.bring(kFlour, 3s);
@@ -98,14 +92,14 @@ void ManchurianView1::addVegetables() {
         addTool(smallBowlTool(*this, {panelTools[k], smallBowl, moveTools[k], pourAnims[k]}, kBowlPour), [this, k] {
             bowlContents[k]->run(plopIn(1s));
             praiseAfter(1s);
-            panelTools.offer(k + 1, 2.5s, hintOf(k + 1));
+            panelTools.offer(k + 1, 2.5s);
         });
     }
 }
 
 void ManchurianView1::addFloursAndSalt() {
     addFlour(kFlour, 1s, [this] {
-        panelTools.bringAndOffer(kSalt, 3.5s, 1s, hintOf(kSalt));
+        panelTools.bringAndOffer(kSalt, 3.5s, 1s);
         panelTools.bring(kCornflour, 4s);
         flourSpoon.run(springTo(4s, kFlourPour.home));
         panelTools.bring(kStirrer, 4.5s);
@@ -113,9 +107,9 @@ void ManchurianView1::addFloursAndSalt() {
     addTool(shakerTool(*this, panelTools[kSalt], saltShaker, kPourPoint), [this] {
         bowlContents[kSalt]->run(fillIn(1.5s));
         praiseAfter(1.6s);
-        panelTools.offer(kCornflour, 2.5s, hintOf(kCornflour));
+        panelTools.offer(kCornflour, 2.5s);
     });
-    addFlour(kCornflour, 1.6s, [this] { panelTools.offer(kStirrer, 3.5s, hintOf(kStirrer)); });
+    addFlour(kCornflour, 1.6s, [this] { panelTools.offer(kStirrer, 3.5s); });
 }
 
 void ManchurianView1::addFlour(int tool, Duration praiseDelay, const Callback& then) {

@@ -66,10 +66,6 @@ constexpr Stirring::Frames kSauceFrames{"r4_v4_souceanim_2.png", "r4_v4_souceani
                                         "r4_v4_souceanim_3.png", "r4_v4_souceanim_4.png", "r4_v4_souceanim_3.png",
                                         "r4_v4_souceanim_4.png"};
 
-constexpr int hintOf(int tool) {
-    return tool + 1;
-}
-
 /// The bottle lies down over the bowl and is squeezed twice.
 Drag bottleTool(CookingStep& step, Sprite* panelTool, const Bottle& design) {
     Sprite* const bottle = step.addSprite(design.file, kParked);
@@ -98,7 +94,7 @@ ManchurianView4::ManchurianView4() : CookingStep(kFrame) {
     addBottlesAndSalt();
     addStirring(kSecondStirrer, at(840, 393), kSoyaLayer, kSauceFrames, [this] { finish(); });
 
-    panelTools.bringAndOffer(kCornflour, 0.5s, 1s, hintOf(kCornflour));
+    panelTools.bringAndOffer(kCornflour, 0.5s, 1s);
     panelTools.bring(kJug, 1s);
     panelTools.bring(kFirstStirrer, 1.5s);
 }
@@ -119,16 +115,16 @@ void ManchurianView4::addCornflourAndWater() {
     addTool(spoonTool(*this, cornflour, kCornflourPour), [this] {
         clickAfter(0s);
         praiseAfter(2.5s);
-        panelTools.offer(kJug, 3.5s, hintOf(kJug));
+        panelTools.offer(kJug, 3.5s);
     });
     addTool(jugTool(*this, panelTools[kJug], bowlContents[kWaterLayer], kJugPour), [this] {
         praiseAfter(2.5s);
-        panelTools.offer(kFirstStirrer, 2.5s, hintOf(kFirstStirrer));
+        panelTools.offer(kFirstStirrer, 2.5s);
     });
 }
 
 void ManchurianView4::bringSecondWave() {
-    panelTools.bringAndOffer(kTomato, 1s, 1.7s, hintOf(kTomato));
+    panelTools.bringAndOffer(kTomato, 1s, 1.7s);
     panelTools.bring(kSoya, 1.5s);
     panelTools.bring(kVinegar, 1.9s);
     panelTools.bring(kSalt, 2.3s);
@@ -139,12 +135,12 @@ void ManchurianView4::addBottlesAndSalt() {
     for (const Bottle& bottle : kBottles) {
         addTool(bottleTool(*this, panelTools[bottle.tool], bottle), [this, &bottle] {
             if (bottle.layer) bowlContents[*bottle.layer]->run(fillIn(2s));
-            panelTools.offer(bottle.tool + 1, 2.5s, hintOf(bottle.tool + 1));
+            panelTools.offer(bottle.tool + 1, 2.5s);
         });
     }
     const Shaker saltShaker = addShaker(*this, "r2_v1_moveTool_9.png");
     addTool(shakerTool(*this, panelTools[kSalt], saltShaker, shifted(649, 595)),
-            [this] { panelTools.offer(kSecondStirrer, 3s, hintOf(kSecondStirrer)); });
+            [this] { panelTools.offer(kSecondStirrer, 3s); });
 }
 
 // Each stirring dissolves the layer beneath the one that shows its frames.

@@ -52,11 +52,7 @@ constexpr Point kInPan = shifted(507, 470);
 constexpr Point kPourPoint = shifted(649, 595);
 constexpr Point kContentsPoint = shifted(649, 605);
 
-constexpr int kSwitchHint = 1;
-
-constexpr int hintOf(int tool) {
-    return tool + 2;
-}
+enum { kSwitchHint = 1, kFirstToolHint };
 
 Action simmer() {
     return forever(sequence(moveTo(1s, kInPan + at(-3, 3)), moveTo(1s, kInPan + at(3, 0)), wait(1s),
@@ -66,7 +62,8 @@ Action simmer() {
 }  // namespace
 
 ManchurianView5::ManchurianView5()
-    : CookingStep(kFrame), stove(*this, {.stove = shifted(500, 351), .stoveSwitch = shifted(512, 257), .pan = shifted(515, 476)}, kUnlit) {
+    : CookingStep(kFrame),
+      stove(*this, {.stove = shifted(500, 351), .stoveSwitch = shifted(512, 257), .pan = shifted(515, 476)}, kUnlit) {
     setBackground();
     addTools();
 
@@ -95,7 +92,7 @@ void ManchurianView5::setBackground() {
     panContents[kSauce]->opacity = kHidden;
     stove.addPanFront();
 
-    panelTools = Panel(*this, kPanel);
+    panelTools = Panel(*this, kPanel, kFirstToolHint);
     smallBowl.addBack(*this);
     for (const Ingredient& ingredient : kIngredients) moveTools.push_back(addSprite(ingredient.carried, kParked));
     for (const Ingredient& ingredient : kIngredients) {
@@ -111,10 +108,10 @@ void ManchurianView5::setBackground() {
 }
 
 void ManchurianView5::addTools() {
-    addBowlful(kChilli, 1s, [this] { panelTools.offer(kOnion, 2.5s, hintOf(kOnion)); });
+    addBowlful(kChilli, 1s, [this] { panelTools.offer(kOnion, 2.5s); });
     addBowlful(kOnion, 1s, [this] {
         panContents[kOnion]->run(after(4s, showImage("r4_V5_bowlTool2_2.png")));
-        panelTools.offer(kGarlic, 2.5s, hintOf(kGarlic));
+        panelTools.offer(kGarlic, 2.5s);
     });
     addBowlful(kGarlic, 1s, [this] { bringSecondBatch(); });
     addTool(carryOff(panelTools[kSauce], {moveTools[kSauce]}), [this] { pourSauce(); });
@@ -137,13 +134,13 @@ void ManchurianView5::switchOn() {
     hideHint();
     stove.switchOn(kShown);
     oilParticle->visible = true;
-    panelTools.bringAndOffer(kChilli, 0.5s, 1s, hintOf(kChilli));
+    panelTools.bringAndOffer(kChilli, 0.5s, 1s);
     panelTools.bring(kOnion, 1s);
     panelTools.bring(kGarlic, 1.5s);
 }
 
 void ManchurianView5::bringSecondBatch() {
-    panelTools.bringAndOffer(kSauce, 2.5s, 1s, hintOf(kSauce));
+    panelTools.bringAndOffer(kSauce, 2.5s, 1s);
     panelTools.bring(kBalls, 3s);
     panelTools.bring(kGreenOnion, 3.5s);
 }
@@ -155,7 +152,7 @@ void ManchurianView5::pourSauce() {
     moveTools[kSauce]->run(
         sequence(swingTo(kPourPoint, -65), withStream(gravyParticle, draining), withdraw(kExitRight)));
     panContents[kSauce]->run(fillIn(1.5s));
-    panelTools.offer(kBalls, 2s, hintOf(kBalls));
+    panelTools.offer(kBalls, 2s);
 }
 
 void ManchurianView5::tipBallsIn() {
@@ -167,7 +164,7 @@ void ManchurianView5::tipBallsIn() {
         sequence(wait(0.5s), appear(), swingTo(shifted(519, 586), 0), moveTo(0.5s, shifted(516, 500)), vanish()));
     panContents[kBalls]->run(plopIn(1.5s));
     runOnEach({panContents[kSauce], panContents[kBalls], panContents[kGreenOnion]}, simmer());
-    panelTools.offer(kGreenOnion, 3s, hintOf(kGreenOnion));
+    panelTools.offer(kGreenOnion, 3s);
 }
 
 void ManchurianView5::switchOff() {

@@ -35,11 +35,6 @@ constexpr PanelTool kPanel[]{
     {kMixingSpoonIcon, at(1351, 234), at(705, 351)},
 };
 
-/// The second batch stands where the first stood, and shares its hints.
-constexpr int hintOf(int tool) {
-    return tool < kSalt ? tool % 4 + 1 : 5;
-}
-
 constexpr Point kPourPoint = shifted(649, 595);
 
 struct Vegetable {
@@ -88,7 +83,10 @@ PotatoLollipopView1::PotatoLollipopView1() : CookingStep(kFrame) {
     setInfo();
     setBowlItem();
     setUseTool();
-    setHints({at(670, 390), at(95, 360), at(170, 175), at(670, 270), at(635, 370)}, kFrame.dropArea);
+    setHints({at(670, 390), at(95, 360), at(170, 175), at(670, 270),  // the first batch
+              at(670, 390), at(95, 360), at(170, 175), at(670, 270),  // the second stands in the same places
+              at(635, 370), at(635, 370)},
+             kFrame.dropArea);
     addTools();
 }
 
@@ -126,14 +124,14 @@ void PotatoLollipopView1::setUseTool() {
 
 void PotatoLollipopView1::bringFirstTools() {
     bowl.run(after(1.3s, appear()));
-    panelTools.bringAndOffer(kPotato, 1.5s, 2s, hintOf(kPotato));
+    panelTools.bringAndOffer(kPotato, 1.5s, 2s);
     panelTools.bring(kGarlic, 2s);
     panelTools.bring(kOnion, 2.5s);
     bringSpice(kFirstSpice, 3s);
 }
 
 void PotatoLollipopView1::otherToolCome() {
-    panelTools.bringAndOffer(kChilli, 0.5s, 2s, hintOf(kChilli));
+    panelTools.bringAndOffer(kChilli, 0.5s, 2s);
     bringSpice(kSecondSpice, 1s);
     panelTools.bring(kCoriander, 1.5s);
     bringSpice(kThirdSpice, 2s);
@@ -150,9 +148,9 @@ void PotatoLollipopView1::addTools() {
     addVegetable(kOnion);
     addSpice(kFirstSpice, [this] { schedule(&PotatoLollipopView1::otherToolCome, 3s); });
     addVegetable(kChilli);
-    addSpice(kSecondSpice, [this] { panelTools.offer(kCoriander, 3s, hintOf(kCoriander)); });
+    addSpice(kSecondSpice, [this] { panelTools.offer(kCoriander, 3s); });
     addVegetable(kCoriander);
-    addSpice(kThirdSpice, [this] { panelTools.bringAndOffer(kSalt, 3s, 0s, hintOf(kSalt)); });
+    addSpice(kThirdSpice, [this] { panelTools.bringAndOffer(kSalt, 3s, 0s); });
     addSaltAndStirring();
 }
 
@@ -161,7 +159,7 @@ void PotatoLollipopView1::addVegetable(int tool) {
     addTool(smallBowlTool(*this, bowlful, {kPourPoint, rowOf(kVegetables, tool).contentsOver, 1.5s}), [this, tool] {
         bowlContents[tool]->run(plopIn(1s));
         praiseAfter(1.6s);
-        panelTools.offer(tool + 1, 3s, hintOf(tool + 1));
+        panelTools.offer(tool + 1, 3s);
     });
 }
 
@@ -181,7 +179,7 @@ void PotatoLollipopView1::addSaltAndStirring() {
     addTool(shakerTool(*this, panelTools[kSalt], saltShaker, kPourPoint), [this] {
         bowlContents[kSalt]->run(plopIn(0.5s));
         praiseAfter(1.6s);
-        panelTools.bringAndOffer(kStirrer, 3s, 0s, hintOf(kStirrer));
+        panelTools.bringAndOffer(kStirrer, 3s, 0s);
     });
 
     std::vector<Sprite*> fading;
