@@ -34,20 +34,25 @@ constexpr long kInputsPerSeed = 20'000;
 /// Of the launch under way.
 std::string script;
 
-/// Safe in a signal handler.
-[[noreturn]] void printScriptAndFail(int /*signal*/ = 0) {
-    for (std::string_view rest = script; !rest.empty();) {
-        const ssize_t written = write(STDOUT_FILENO, rest.data(), rest.size());
-        if (written <= 0) break;
-        rest.remove_prefix(written);
+/// Safe in a signal handler, as a stream is not.
+void writeAll(int file, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(file, text.data(), text.size());
+        if (written <= 0) return;
+        text.remove_prefix(written);
     }
+}
+
+void reportCrash(int /*signal*/) {
+    writeAll(STDERR_FILENO, "monkey: the game crashed\n");
+    writeAll(STDOUT_FILENO, script);
     _exit(EXIT_FAILURE);
 }
 
 void catchCrashes() {
-    std::signal(SIGABRT, printScriptAndFail);
+    std::signal(SIGABRT, reportCrash);
 #ifndef __SANITIZE_ADDRESS__
-    for (const int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(crash, printScriptAndFail);
+    for (const int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(crash, reportCrash);
 #endif
 }
 
@@ -119,7 +124,8 @@ int run(const std::vector<std::string_view>& words) {
             checkForLeaks();
         } catch (const std::exception& fault) {
             std::cerr << "monkey: seed " << seed << ": " << fault.what() << '\n';
-            printScriptAndFail();
+            writeAll(STDOUT_FILENO, script);
+            _exit(EXIT_FAILURE);  // or a leak would be reported again
         }
     }
     print(tally);
