@@ -7,6 +7,8 @@
 namespace engine {
 
 Layer::Layer() {
+    constexpr std::size_t kUsualTimers = 4;
+    timers_.reserve(kUsualTimers);
     setSize(visibleSize());
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "backends/sdl/huge_pages.h"
 #include "engine/assets.h"
 
 namespace sdl {
@@ -22,7 +23,7 @@ struct Pixel {
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
+    std::vector<Pixel, HugePages<Pixel>> pixels;
 
     Bitmap() = default;
     Bitmap(int across, int down) : width(across), height(down), pixels(static_cast<std::size_t>(across) * down) {}

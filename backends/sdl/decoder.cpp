@@ -19,14 +19,19 @@ Decoder::Job Decoder::decode(const engine::Image& image) {
     return job;
 }
 
+bool Decoder::isBusy() const {
+    const std::scoped_lock lock(mutex_);
+    return !queue_.empty();
+}
+
 void Decoder::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (jobAdded_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
-        const Job::weak_type next = std::move(queue_.front());
-        queue_.pop_front();
+        const Job::weak_type next = queue_.front();
         lock.unlock();
         if (const Job job = next.lock()) job->wait();
         lock.lock();
+        queue_.pop_front();
     }
 }
 

@@ -22,15 +22,16 @@ public:
     explicit Decoder(void (*finish)(Bitmap&));
 
     Job decode(const engine::Image& image);
+    bool isBusy() const;
 
 private:
     void work(const std::stop_token& stop);
 
     void (*finish_)(Bitmap&);
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable_any jobAdded_;
-    std::deque<Job::weak_type> queue_;
-    std::jthread worker_;  ///< last, so that it has ended before the rest goes
+    std::deque<Job::weak_type> queue_;  ///< the first is the one being worked on
+    std::jthread worker_;               ///< last, so that it has ended before the rest goes
 };
 
 }  // namespace sdl

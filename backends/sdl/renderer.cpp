@@ -64,12 +64,14 @@ SDL_Texture* Renderer::textureOf(const engine::Image& image) {
     auto& [job, texture] = pictures_.at(&image);
     if (texture) return texture.get();
 
+    // The texture first, since the decoder may still be at work.
+    Texture made(SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                   static_cast<int>(image.size.width), static_cast<int>(image.size.height)));
     const Bitmap& bitmap = job->get();
-    texture.reset(
-        SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.bytesPerRow()) != 0) {
+    if (!made || SDL_UpdateTexture(made.get(), nullptr, bitmap.pixels.data(), bitmap.bytesPerRow()) != 0) {
         throw engine::AssetError(image.file, SDL_GetError());
     }
+    texture = std::move(made);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture.get(), premultiplies_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
     job.reset();

@@ -22,12 +22,15 @@ public:
     std::size_t openImages() const { return pictures_.size(); }
     /// The size of the open images' pixels, counting those that the decoder has yet to reach.
     std::size_t decodedBytes() const;
+    bool isDecoding() const { return decoder_.isBusy(); }
 
 private:
+    using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
+
     /// Has its job until it is first drawn, and its texture from then on.
     struct Picture {
         Decoder::Job job;
-        Handle<SDL_Texture, SDL_DestroyTexture> texture;
+        Texture texture;
     };
 
     SDL_Texture* textureOf(const engine::Image& image);

@@ -7,7 +7,7 @@
 
 namespace game {
 
-RecipeLayer::RecipeLayer(std::string event) : event(std::move(event)) {
+RecipeLayer::RecipeLayer(std::string event) : event(std::move(event)), popupPictures(Ad_Popup::preload()) {
     AdBridge::firebase_event(this->event);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/assets.h"
 #include "game/common/game_layer.h"
 
 namespace game {
@@ -24,6 +26,7 @@ protected:
 
 private:
     std::string event;
+    std::vector<ImageRef> popupPictures;  ///< only held, so that the pop-up opens at once
 };
 
 }  // namespace game

@@ -11,6 +11,9 @@
 namespace game {
 namespace {
 
+constexpr std::string_view kBackground = "blur_bg.png";
+constexpr std::string_view kPanel = "blur_transport.png";
+
 void returnToRecipe() {
     audio().resumeEffects();
     scenes().pop();
@@ -22,6 +25,10 @@ Scene Ad_Popup::createScene() {
     return {"Ad_Popup", std::make_unique<Ad_Popup>()};
 }
 
+std::vector<ImageRef> Ad_Popup::preload() {
+    return {assets().image(kBackground), assets().image(kPanel)};
+}
+
 Ad_Popup::Ad_Popup() {
     fitToScreen(visibleSize());
     SCALE_RATIO = SCALE_RATIO_X = SCALE_RATIO_Y = 1;
@@ -29,8 +36,8 @@ Ad_Popup::Ad_Popup() {
     const auto place = [this](GeneratorClass::Mode mode, std::string_view file, float x, float y) {
         return Gen.GetSprite(this, mode, file, {x * SCALE_RATIO_X, y * SCALE_RATIO_Y});
     };
-    blurBackground = place(GeneratorClass::byScaleRatioXY, "blur_bg.png", 384, 512);
-    place(GeneratorClass::byScaleRatioXY, "blur_transport.png", 384, 512);
+    blurBackground = place(GeneratorClass::byScaleRatioXY, kBackground, 384, 512);
+    place(GeneratorClass::byScaleRatioXY, kPanel, 384, 512);
     place(GeneratorClass::byScaleRatioXY, "blur_txt.png", 384, 300);
     yesButton = place(GeneratorClass::byScaleRatio, "blur_yes.png", 100, 100);
     noButton = place(GeneratorClass::byScaleRatio, "blur_no.png", 670, 100);

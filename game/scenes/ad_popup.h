@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/assets.h"
 #include "game/common/game_layer.h"
 
 namespace game {
@@ -9,6 +12,9 @@ class Ad_Popup : public GameLayer {
 public:
     static Scene createScene();
     Ad_Popup();
+
+    /// Its large pictures. It comes with no transition to decode them in, so the scene beneath holds them ready.
+    static std::vector<ImageRef> preload();
 
     void touchBegan(Point screenPoint) override;
     void keyReleased(Key key) override;

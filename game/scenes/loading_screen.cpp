@@ -7,9 +7,19 @@
 #include "game/scenes/routing.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view kSkeleton = "Loading.json";
+constexpr std::string_view kAtlas = "Loading.atlas";
+
+}  // namespace
 
 Scene LoadingScreen::createScene() {
     return {"LoadingScreen", std::make_unique<LoadingScreen>()};
+}
+
+ImageRef LoadingScreen::preload() {
+    return Rig::load(kSkeleton, kAtlas).page;
 }
 
 LoadingScreen::LoadingScreen() {
@@ -17,7 +27,7 @@ LoadingScreen::LoadingScreen() {
     SCALE_RATIO = 1;
     fitToScreen();
 
-    auto* const loadingAnimation = add<Skeleton>("Loading.json", "Loading.atlas");
+    auto* const loadingAnimation = add<Skeleton>(kSkeleton, kAtlas);
     loadingAnimation->scale = scaled(1);
     loadingAnimation->position = at(384, -125);
     loadingAnimation->loop("Loading");

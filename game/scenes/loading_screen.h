@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets.h"
 #include "game/common/game_layer.h"
 
 namespace game {
@@ -9,6 +10,9 @@ class LoadingScreen : public GameLayer {
 public:
     static Scene createScene();
     LoadingScreen();
+
+    /// Its picture, for a scene that may cut to it with no transition to decode it in.
+    static ImageRef preload();
 
 private:
     void replaceScreen();

@@ -27,6 +27,7 @@ void DonePopup::open() {
         audio().playEffect("vac_snd_8.mp3");
         popupParticle->visible = true;
     });
+    loadingPicture = LoadingScreen::preload();
     donePopupShade->opacity = kShown;
     donePopup->run(sequence(scaleTo(0.5s, scaled(1.1f)), announce, scaleTo(0.5s, scaled(1)), celebrate));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets.h"
 #include "game/common/game_layer.h"
 
 namespace game {
@@ -24,6 +25,7 @@ private:
     Sprite* donePopupReplayButton;
     Sprite* donePopupLevelButton;
     Node* popupParticle;
+    ImageRef loadingPicture;  ///< only held, from open() on, so that the next recipe starts at once
 };
 
 }  // namespace game

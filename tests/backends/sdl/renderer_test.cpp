@@ -35,7 +35,7 @@ protected:
 
     std::string png(int width, const std::vector<Pixel>& pixels) {
         Bitmap bitmap(width, static_cast<int>(pixels.size()) / width);
-        bitmap.pixels = pixels;
+        bitmap.pixels.assign(pixels.begin(), pixels.end());
         savePng(bitmap, folder.path() / "made.png");
         return readFile(folder.path() / "made.png");
     }
