@@ -53,6 +53,11 @@ void Node::stopActions() {
     for (const auto& running : actions_) running->run.stopped = true;
 }
 
+bool Node::hasJustStartedSomething() const {
+    return actions_.size() > dueActions_ || children_.size() > dueChildren_ ||
+           std::ranges::any_of(children_, &Node::hasJustStartedSomething);
+}
+
 // Two passes, so that an action which a closure starts keeps the same time wherever its node stands in the tree.
 void Node::advance(Duration time) {
     beginFrame(time);

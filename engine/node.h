@@ -53,6 +53,8 @@ public:
     /// Starts the action beside any others. They run in the order they were started; the last write wins.
     void run(Action action);
     void stopActions();
+    /// Whether it or a node below it has been given an action or a child since the frame began.
+    bool hasJustStartedSomething() const;
 
     /// Lets time pass for this node and all below it. What is started meanwhile begins with the next call.
     void advance(Duration time);

@@ -29,7 +29,7 @@ Game::Game(Options options)
       log_{.listener = std::move(options.onEvent)},
       platform_(log_, options.banner),
       engine_(application_, {.renderer = options.renderer ? *options.renderer : blind_,
-                             .audio = audio_,
+                             .audio = options.audio ? *options.audio : audio_,
                              .platform = platform_,
                              .assetFolder = options.assets,
                              .frameSize = options.window,

@@ -20,6 +20,7 @@ struct Options {
     int banner = 0;                 ///< its height, in pixels
     std::filesystem::path assets = SNACK_ASSETS;
     engine::Renderer* renderer = nullptr;       ///< optional; must outlive the game
+    engine::Audio* audio = nullptr;             ///< likewise; takes the place of the recording one
     std::function<void(const Event&)> onEvent;  ///< optional; told of each event as it happens
     std::function<void(Game&)> afterFrame;      ///< optional
 };
