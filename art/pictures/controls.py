@@ -1,7 +1,7 @@
 """The round buttons, and what points at things."""
 from kit import symbols
 from kit.buttons import embossed, icon_button, sweet
-from kit.hands import cuff, open_hand, pointing_hand, sleeve
+from kit.hands import ROLLED_BALL, cuff, pointing_hand, rolling_hand, sleeve
 from kit.lettering import SCRIPT, outlined
 from kit.paint import at, filtered, gloss, lifted, line, plump
 from kit.palette import CORAL, LEAF, ORANGE, SKY, TEAL, VIOLET, WHITE
@@ -36,6 +36,9 @@ picture("CloseNormal.png", (72, 72), lambda: "")
 picture("handIndication.png", (110, 130), lambda: lifted(haloed(at(-26, -47, pointing_hand(), -16, .94)), 3))
 picture("IndicationArrow.png", (68, 66), down_arrow)
 
-# The hand that rolls the balls, and the rest of its arm: that hangs 7 to 22 below the hand's canvas, so the two overlap.
-picture("hintHand.png", (196, 380), lambda: lifted(at(8, 70, open_hand()), 4) + sleeve(84, 190) + at(4, 86, cuff(122, 32)))
-picture("ExtraHand.png", (196, 380), sleeve, -40, 190)
+# The scenes put the ball about (6, -134) from the middle of the rolling hand's canvas. They hang the rest of its arm by its middle,
+# 98 to the right of that canvas's bottom left corner and 7 to 22 below it, so the two lengths of sleeve overlap.
+HAND_WIDTH, ARM_X, ARM_Y = 370, 6 - ROLLED_BALL[0], -134 - ROLLED_BALL[1]
+picture("hintHand.png", (HAND_WIDTH, 500),
+        lambda: at(ARM_X, ARM_Y, lifted(rolling_hand(), 8, .4) + sleeve(30, 250) + at(2, 32, cuff(122, 32))))
+picture("ExtraHand.png", (530, 300), lambda: at(ARM_X + HAND_WIDTH / 2 - 98, 0, sleeve(-40, 150)))

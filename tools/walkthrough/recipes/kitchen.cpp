@@ -26,7 +26,8 @@ Gesture take(const Supply& supply, std::size_t ball, Target to, Cues cues, Durat
 
 Gestures rollAndPlace(const Board& board, Duration handArmed, const std::string& ball, Target place) {
     constexpr Duration kRoll = 0.8s;
-    Gestures gestures(board.taps, tap(kRoll, "hintHand.png", board.hand, board.handHint));
+    constexpr Point kBackOfHand{80, 80};  // the middle of its picture is bare, since the arm curves round the ball
+    Gestures gestures(board.taps, tap(kRoll, "hintHand.png", board.hand + kBackOfHand, board.handHint));
     gestures.front().armed = handArmed;
     gestures.back().cues = {praise(kRoll)};
     gestures.push_back(drag(kRoll, ball, board.ball, board.ballHint, place, {praise(0s)}));
