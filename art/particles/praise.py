@@ -61,8 +61,9 @@ def burst(trinket, colours, flight, reach):
 
 
 def well_done():
-    trio = [spray([trinkets.smiling_star(SUNSHINE)], burst=1, life=1.4, direction=lean, speed=900, drag=4, gravity=(0, -120),
-                  size=size, angle=lean / 3, sizeOverLife=POP) for lean, size in ((-36, 88), (36, 88), (0, 116))]
+    """The three big stars fly high, clear of the ball that rises out of the batter."""
+    trio = [spray([trinkets.smiling_star(SUNSHINE)], burst=1, life=1.4, direction=lean, speed=1400, drag=4, gravity=(0, -120),
+                  size=size, angle=lean / 2, sizeOverLife=POP) for lean, size in ((-24, 88), (24, 88), (0, 116))]
     return [shock_wave(SUNSHINE, 400), *firework([trinkets.plain_star(colour) for colour in RAINBOW], 230, 21), *trio,
             glitter((SUNSHINE, PINK), (460, 380), 44)]
 
