@@ -29,8 +29,11 @@ def flour():
 
 
 def crumbs():
-    bed = blurred(4, flat(blob(128, 50, 4, .08, 12), POWDERS["breadcrumbs"].colour))
-    return at(0, 6, bed + sprinkle("breadcrumbs", 160, 66, 200, 2, 1.1) + sprinkle("breadcrumbs", 130, 52, 760, scale=1.2))
+    """Bleached on top, since the game pours them from the flour's tin."""
+    bed = blurred(4, flat(blob(128, 50, 4, .08, 12), tone(POWDERS["breadcrumbs"].colour, .3)))
+    strewn = sprinkle("breadcrumbs", 160, 66, 200, 2, 1.1) + sprinkle("breadcrumbs", 130, 52, 620, scale=1.2)
+    dust = blurred(9, flat(blob(104, 38, 5), POWDERS["flour"].colour, .5)) + sprinkle("flour", 128, 50, 300, scale=1.7)
+    return at(0, 6, bed + strewn + dust)
 
 
 picture("r1_board.png", (440, 250), board)
