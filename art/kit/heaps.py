@@ -2,7 +2,7 @@
 import math
 import random
 
-from kit.paint import at
+from kit.paint import at, filtered
 
 GOLDEN_ANGLE = 2.39996  # radians: spreads any number of spots evenly over a disc
 
@@ -18,3 +18,10 @@ def heap(pieces, rx, ry, rise, count, seed, scale=1):
     dice = random.Random(seed)
     return "".join(at(x + dice.uniform(-3, 3), y - rise * (1 - reach ** 2), dice.choice(pieces), dice.uniform(-50, 50),
                       scale * dice.uniform(.9, 1.15)) for x, y, reach in spots(rx, ry, count))
+
+
+def domed(pieces, shade, depth):
+    """Shades a heap as one body, from its lower right edge inwards."""
+    return filtered(f'<feOffset in="SourceAlpha" dx="{-depth:.1f}" dy="{-depth * .6:.1f}"/>'
+                    f'<feGaussianBlur stdDeviation="{depth * .7:.1f}" result="lit"/><feFlood flood-color="{shade}" flood-opacity=".42"/>'
+                    '<feComposite in2="lit" operator="out"/><feComposite in2="SourceGraphic" operator="atop"/>', pieces, 25)

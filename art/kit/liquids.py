@@ -12,10 +12,10 @@ SOY_SAUCE, CHILLI_SAUCE, KETCHUP, GRAVY = "#55291a", "#8fb532", "#d92f22", "#9a4
 
 # What each recipe is shaped from: its colour, and the colours of its flecks.
 FILLINGS = {
-    "cheese roll": ("#f9e296", ("#ffc21f", "#72c73c")),
+    "cheese roll": ("#fde08a", ("#ffc21f", "#72c73c")),
     "kabab": ("#7fb843", ("#3d8a2f", "#b9de6e", "#f2e3a0")),
-    "manchurian": ("#ebcf9f", ("#ff8a24", "#4aa83e", "#c6e88e")),
-    "lollipop": ("#e6ac4e", ("#d63c22", "#4aa83e")),
+    "manchurian": ("#f8d99c", ("#ff8a24", "#4aa83e", "#c6e88e")),
+    "lollipop": ("#f7bc55", ("#d63c22", "#4aa83e")),
 }
 
 

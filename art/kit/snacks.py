@@ -20,6 +20,7 @@ class Filling:
 
 
 _KERNEL, _PEA, _SHRED, _FLECK = rounded(9, 8, 3.2), circle(4.8), rounded(9, 2.6, 1.2), "M-2.6 -1L0 -2.6L2.8 -.6L1 2.4L-2 1.8Z"
+_DICE = rounded(7.5, 5.5, 1.6)
 
 
 def _filling(name, shapes, count):
@@ -30,8 +31,8 @@ def _filling(name, shapes, count):
 
 CHEESE = _filling("cheese roll", (_KERNEL, _PEA), 16)
 KABAB = _filling("kabab", (_SHRED, circle(3), _FLECK), 44)
-MANCHURIAN = _filling("manchurian", (_SHRED, _FLECK, _SHRED), 44)
-POTATO = _filling("lollipop", (_FLECK, _FLECK), 34)
+MANCHURIAN = _filling("manchurian", (_DICE, _DICE, _SHRED), 34)
+POTATO = _filling("lollipop", (_FLECK, _DICE), 28)
 
 
 def _shade_between(colours, share):
@@ -79,7 +80,7 @@ def _modelled(outline, colour, shade, surface, line_width=2):
 
 
 def _mash(outline, filling, seed, height, marks=""):
-    shade = tone(blend(filling.colour, "#b06a1c", .25), -.32)
+    shade = tone(blend(filling.colour, "#e0780a", .3), -.26)
     surface = relief(flat(outline, WHITE), shade, tone(filling.colour, .6), 11, height, seed) + _bits(filling, seed) + marks
     return _modelled(outline, filling.colour, shade, surface)
 

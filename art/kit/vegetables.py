@@ -2,13 +2,13 @@
 import functools
 import random
 
-from kit.heaps import heap
+from kit.heaps import domed, heap
 from kit.paint import at, edge, flat, gloss, line, plump, solid
 from kit.palette import WHITE, tone
 from kit.shapes import blob, circle, curve, ellipse, polygon, ring_points, rounded
 
 COLOURS = {
-    "pea": "#72c73c", "corn": "#ffcb2b", "potato": "#f7df9c", "cheese": "#ffd75e", "carrot": "#ff8a24",
+    "pea": "#72c73c", "corn": "#ffcb2b", "potato": "#f9dc8a", "cheese": "#ffd75e", "carrot": "#ff8a24",
     "cabbage": "#c6e88e", "onion": "#c65fa5", "garlic": "#fdf7e8", "green chilli": "#3fa535", "capsicum": "#2f9e44",
     "green onion": "#7fd04e", "coriander": "#46b23f", "spinach": "#2f9440", "tomato": "#ee4130", "lemon": "#ffe03d",
 }
@@ -28,8 +28,9 @@ def pile(name, rx, ry, rise, scale=1, seed=1):
     """A dome of chopped pieces on an ellipse, dense enough to hide what it lies on."""
     count = round(_PIECES_PER_PATCH.get(name, 1) * rx * (ry + rise * .55) / (38 * scale ** 2))
     dome = f"M{-rx} 0C{-rx * .5} {-rise - ry * .8} {rx * .5} {-rise - ry * .8} {rx} 0A{rx} {ry} 0 0 1 {-rx} 0Z"
-    gaps = flat(dome, tone(COLOURS[name.split(" and ")[0]], -.3))
-    return at(0, 0, gaps, scale=.94) + heap(chopped(name), rx, ry, rise, count, seed, scale)
+    colour = COLOURS[name.split(" and ")[0]]
+    gaps = flat(dome, tone(colour, -.3))
+    return domed(at(0, 0, gaps, scale=.94) + heap(chopped(name), rx, ry, rise, count, seed, scale), tone(colour, -.6), (ry + rise) * .16)
 
 
 def whole(name):
@@ -72,7 +73,7 @@ def _kernel(colour, dice):
             + gloss("M-4.5-4.5Q-2-6 1-5.5", 1.8))
 
 
-def _cube(colour, dice, size=11, top=None):
+def _cube(colour, dice, size, top=None):
     a, b, c = (size * dice.uniform(.88, 1.1) for _ in range(3))
     lid = [(-a, -b * .5), (0, -b), (c, -b * .5), (0, 0)]
     outline = polygon([*lid[:3], (c * .95, a * .55), (0, a), (-a * .95, a * .55)])
@@ -81,10 +82,20 @@ def _cube(colour, dice, size=11, top=None):
             + flat(polygon(lid), top or tone(colour, .45)))
 
 
-def _shred(colour, dice, length=15, thickness=4.2, bend=7):
-    reach = length * dice.uniform(.8, 1.1)
-    path = f"M{-reach:.1f} 0Q0 {dice.uniform(-bend, bend):.1f} {reach:.1f} 0"
-    return _stem(path, tone(colour, dice.uniform(0, .3)), thickness, FINE * .85) + at(0, -1, gloss(path, 1.2, .55), scale=(.75, 1))
+def _potato_chunk(colour, dice):
+    """Soft-cornered from the pot, with the peel left on one side."""
+    outline = curve([(x * dice.uniform(.9, 1.1), y * dice.uniform(.9, 1.1)) for x, y in
+                     ((-12, -7), (-8, -11), (8, -11), (13, -6), (12, 7), (7, 11), (-8, 10), (-13, 5))])
+    peel = flat(f"M-16 {dice.uniform(3, 7):.1f}Q4 8 8 2L9-14H18V16H-16Z", "#c98b45")
+    return solid(outline, colour, FINE, flat(rounded(18, 13, 4, -3, -4), tone(colour, .45)) + peel)
+
+
+def _shred(colour, dice):
+    """Edged in orange: a heap has so many edges that dark ones would muddy it."""
+    reach = 14 * dice.uniform(.8, 1.1)
+    path = f"M{-reach:.1f} 0Q0 {dice.uniform(-13, 13):.1f} {reach:.1f} 0"
+    return (line(path, "#e08a0b", 7.2) + line(path, tone(colour, dice.uniform(-.14, .15)), 5)
+            + at(0, -1, gloss(path, 1.2, .55), scale=(.75, 1)))
 
 
 def _ribbon(colour, dice):
@@ -104,16 +115,16 @@ def _sliver(colour, dice):
 
 
 def _ring(colour, dice, core, seeds=0):
-    dots = "".join(flat(ellipse(1.5, 1.2, x, y - 2), "#fff3b0") for x, y in ring_points(2.6, 1.8, seeds))
+    dots = "".join(flat(ellipse(1.5, 1.2, x, y - 2), "#c99a1c") for x, y in ring_points(2.6, 1.8, seeds))
     colour = tone(colour, dice.uniform(-.1, .3))
     return (solid(rounded(17, 17, 7.5), tone(colour, -.1), FINE) + flat(ellipse(7.6, 6, 0, -2), tone(colour, .35))
             + flat(ellipse(5, 3.7, 0, -2), core) + dots)
 
 
-def _pepper_square(colour, dice):
-    flesh = flat(rounded(30, 8, 0, 0, 7.5), tone(colour, .55))
-    return (solid(rounded(round(dice.uniform(16, 21)), 15, 4), tone(colour, dice.uniform(-.05, .12)), FINE, flesh)
-            + gloss("M-5-3.5Q0-5 4-4", 2))
+def _pepper_strip(colour, dice):
+    outline = "M-14 5C-15-11 15-11 14 5Q11 9 7 6C6 0-6 0-7 6Q-11 9-14 5Z"
+    flesh = line("M-8 7C-7-1 7-1 8 7", "#c4ec9a", 5)
+    return solid(outline, tone(colour, dice.uniform(-.28, -.08)), FINE, flesh) + gloss("M-9-1Q-6-4.5-1-4.5", 1.8)
 
 
 def _torn_leaf(colour, dice):
@@ -127,15 +138,15 @@ def _wedge(colour, dice):
 
 
 _CUTS = {
-    "pea": _pea, "corn": _kernel, "potato": _cube, "cheese": _shred, "cabbage": _ribbon, "onion": _onion_piece, "garlic": _sliver,
-    "capsicum": _pepper_square, "spinach": _torn_leaf, "lemon": _wedge,
-    "carrot": lambda colour, dice: _cube(colour, dice, 8),
+    "pea": _pea, "corn": _kernel, "potato": _potato_chunk, "cheese": _shred, "cabbage": _ribbon, "onion": _onion_piece,
+    "garlic": _sliver, "capsicum": _pepper_strip, "spinach": _torn_leaf, "lemon": _wedge,
+    "carrot": lambda colour, dice: _cube(colour, dice, 9),
     "tomato": lambda colour, dice: _cube(colour, dice, 9, "#ff8a6b"),
-    "green chilli": lambda colour, dice: at(0, 0, _ring(colour, dice, tone(colour, -.35), seeds=3), scale=.9),
-    "green onion": lambda colour, dice: _ring(tone(colour, -.12), dice, dice.choice((PITH, tone(colour, -.4)))),
+    "green chilli": lambda colour, dice: _ring(colour, dice, "#e4ef8a", seeds=3),
+    "green onion": lambda colour, dice: _ring(dice.choice((colour, colour, PITH)), dice, tone(colour, -.3)),
     "coriander": lambda colour, dice: coriander_leaf(tone(colour, dice.uniform(-.15, .2))),
 }
-_PIECES_PER_PATCH = {"potato": .68, "cheese": 1.7, "cabbage": 1.1, "garlic": 1.5, "green chilli": 1.25, "carrot": 1.15}
+_PIECES_PER_PATCH = {"potato": .5, "cheese": 1.5, "capsicum": .85, "cabbage": 1.1, "garlic": 1.5, "green chilli": 1.1}
 
 
 def _pod(colour):

@@ -6,7 +6,7 @@ from kit.vegetables import pile
 from pipeline.catalogue import picture
 
 # A place is (x, y, rx, ry, rise), from the middle of the opening.
-LEFT, MIDDLE, RIGHT = (-78, 26, 84, 42, 58), (2, 18, 56, 46, 66), (90, 26, 72, 40, 56)
+LEFT, MIDDLE, RIGHT = (-80, 24, 86, 42, 78), (2, 14, 68, 46, 66), (88, 24, 76, 40, 76)
 BACK_LEFT, BACK, BACK_RIGHT = (-90, -6, 50, 20, 34), (0, -12, 44, 22, 38), (92, -6, 48, 20, 32)
 FRONT_LEFT, FRONT_RIGHT = (-48, 42, 50, 17, 50), (50, 44, 44, 15, 42)
 FRONT_ROW = [(x, y, 33, 12, 36) for x, y in ((-116, 26), (116, 26), (-72, 39), (72, 39), (-25, 46), (25, 46))]
@@ -14,7 +14,7 @@ FRONT_ROW = [(x, y, 33, 12, 36) for x, y in ((-116, 26), (116, 26), (-72, 39), (
 
 def heaped(name, place):
     x, y, *size = place
-    return in_bowl(at(x, y, lifted(pile(name, *size), 4, .4)))
+    return in_bowl(at(x, y, lifted(pile(name, *size, 1.12), 4, .4)))
 
 
 def spooned(name, place):

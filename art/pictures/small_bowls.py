@@ -9,8 +9,16 @@ from kit.vegetables import chopped, pile, whole
 from pipeline.catalogue import picture
 
 BOWL = Bowl(CORAL, 79, 69)
-CANVAS, OPENING_Y = (170, 130), -19
-PIECE_SCALE = .88
+CANVAS, FULL_CANVAS, OPENING_Y = (170, 130), (180, 220), -19
+PIECE_SCALE = .92
+
+# Chopped, one green thing looks much like another, so a whole one is stuck in each heap: (x, y, turn, scale) from the opening.
+# They keep to the right, since some bowls wait half off the left of the screen.
+WHOLE_ONES = {
+    "corn": (-18, -34, -52, .9), "pea": (24, -26, -10, .95), "potato": (16, -34, 0, .84), "green chilli": (20, -32, 8, .98),
+    "capsicum": (26, -36, 14, .84), "green onion": (32, -28, -10, .95), "coriander": (20, -36, 16, .86), "cabbage": (20, -36, 10, .82),
+    "carrot": (18, -28, 8, 1), "onion": (26, -36, 14, .86), "garlic": (22, -38, 6, .88),
+}
 
 FALL_CANVAS = (260, 250)
 # Where food goes, as the screen shows it: (x, y, spread) from inside the tipped bowl, over its lip and down into the pot.
@@ -19,7 +27,12 @@ FALL_FRAMES = ((0, .56), (.18, .86), (.55, 1))  # the stretch of the path that e
 
 
 def contents(food):
-    return at(0, OPENING_Y, BOWL.holding(at(0, 7, pile(food, 61, 19, 36, PIECE_SCALE))))
+    wholes = ""
+    for name in ("corn", "pea") if food == "corn and peas" else (food,):
+        x, y, turn, scale = WHOLE_ONES[name]
+        wholes += lifted(at(x, y, whole(name), turn, scale), 3, .5)
+    behind, before = pile(food, 61, 18, 24, PIECE_SCALE), pile(food, 52, 9, 12, PIECE_SCALE, seed=2)
+    return at(0, OPENING_Y, BOWL.holding(at(0, 5, behind)) + wholes + BOWL.holding(at(-6, 17, before)))
 
 
 def waiting(food):
@@ -40,7 +53,7 @@ def falling(food, frame, flipped):
 
 
 def grated_cheese():
-    return at(0, 12, pile("cheese", 42, 15, 34, PIECE_SCALE))
+    return at(0, 12, pile("cheese", 42, 15, 42, PIECE_SCALE))
 
 
 def cheese_plate(grated):
@@ -67,7 +80,6 @@ for food, waiting_file, carried_file in (
     ("cabbage", "r4_V1_PanelTool_1", "r4_V1_moveTool_1"),
     ("carrot", "r4_V1_PanelTool_2", "r4_V1_moveTool_2"),
     ("capsicum", "r4_V1_PanelTool_3", "r4_V1_moveTool_3"),
-    ("onion", "r4_v5_PanelTool_1", "r4_V5_moveTool_2"),
     ("garlic", "r4_v5_PanelTool_2", "r4_V5_moveTool_3"),
     ("potato", "r2_panelTool_1", "r2_v1_moveTool_1"),
     ("garlic", "r2_panelTool_2", "r2_v1_moveTool_2"),
@@ -75,8 +87,12 @@ for food, waiting_file, carried_file in (
     ("green chilli", "r2_panelTool_5", "r2_v1_moveTool_5"),
     ("coriander", "r2_panelTool_7", "r2_v1_moveTool_7"),
 ):
-    picture(f"{waiting_file}.png", CANVAS, waiting, food)
-    picture(f"{carried_file}.png", CANVAS, contents, food)
+    picture(f"{waiting_file}.png", FULL_CANVAS, waiting, food)
+    picture(f"{carried_file}.png", FULL_CANVAS, contents, food)
+
+# The gravy's onion waits at the very edge of the screen. It is drawn as far in as it can be without showing while it is parked.
+picture("r4_v5_PanelTool_1.png", (270, FULL_CANVAS[1]), lambda: at(47, 0, waiting("onion")))
+picture("r4_V5_moveTool_2.png", FULL_CANVAS, contents, "onion")
 
 for food, stem in (
     ("corn and peas", "r1_corn"), ("potato", "r1_potato"), ("green chilli", "r4_chilly"), ("coriander", "r4_coriander"),

@@ -1,15 +1,17 @@
 """The snacks as they are shaped, coated and fried."""
 from kit import snacks
 from kit.dishes import in_gravy, placed
-from kit.paint import at, lifted
+from kit.paint import at, shadow
 from kit.plates import kitchen_plate
 from pipeline.catalogue import picture
 
-BALL, SMALL_BALL, LOLLIPOP = (100, 90), (76, 70), (104, 170)
+BALL, SMALL_BALL, LOLLIPOP = (100, 100), (76, 78), (104, 170)
 
 
 def piece(draw, *args):
-    return at(0, -2, lifted(draw(*args), 2.5), 0, .97)
+    """On a shadow that is darkest where it touches."""
+    foot = 27 if draw is snacks.kabab else 33
+    return at(0, -2, shadow(38, 9, 4, foot, .34) + shadow(25, 6, 2, foot + 2, .5) + draw(*args), 0, .97)
 
 
 def small_piece(draw, *args):

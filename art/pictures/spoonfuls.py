@@ -1,7 +1,7 @@
 """The spoons, what they carry, and powder falling from them."""
 import random
 
-from kit.liquids import FILLINGS, dough, flecks
+from kit import snacks
 from kit.paint import at, blurred, flat, graded, inside, lifted, line
 from kit.palette import CORAL, SHADOW, SKY, WHITE, tone
 from kit.powders import POWDERS, grain, mound
@@ -20,9 +20,9 @@ def heaped(powder):
     return at(*BOWL, mound(powder, 38, 12, 36))
 
 
-def scooped(recipe):
-    colour, fleck_colours = FILLINGS[recipe]
-    return at(*BOWL, at(0, -15, dough(colour, 38, 28, 4, flecks(fleck_colours, 34, 24, 14))))
+def scooped(filling):
+    """The very lump that will land on the board."""
+    return at(*BOWL, at(0, -17, lifted(snacks.lump(filling), 2, .4), scale=.86))
 
 
 def stirrer(length):
@@ -63,8 +63,8 @@ picture("r1_panelTool_8.png", STIRRER_CANVAS, lambda: at(0, 23, lifted(stirrer(2
 picture("r1_mixture.png", STIRRER_CANVAS, stirrer, 206)
 picture("r1_mixture_use.png", STIRRER_CANVAS, sunk_stirrer)
 
-for recipe, prefix in (("cheese roll", "r1"), ("kabab", "r3"), ("manchurian", "r4"), ("lollipop", "r2")):
-    picture(f"{prefix}_spoonmixture.png", CANVAS, scooped, recipe)
+for filling, prefix in ((snacks.CHEESE, "r1"), (snacks.KABAB, "r3"), (snacks.MANCHURIAN, "r4"), (snacks.POTATO, "r2")):
+    picture(f"{prefix}_spoonmixture.png", CANVAS, scooped, filling)
 
 for powder, load_file, fall_stem in (
     ("flour", "r1_flourspoon", "r1_flour_anim"),

@@ -3,17 +3,18 @@ import math
 import random
 
 from kit.greens import PASTE
-from kit.heaps import spots
+from kit.heaps import domed, spots
 from kit.liquids import BATTER, FILLINGS, WATER, bubbles, dough, flecks, pool, ripples, streaks, swirl
 from kit.mixing import CANVAS, in_bowl
-from kit.paint import at, blurred, faded, flat, inside, lifted, line, solid
+from kit.paint import at, blurred, edge, faded, flat, glowing, inside, lifted, line, solid
 from kit.palette import WHITE, blend, tone
 from kit.powders import POWDERS, mound, sprinkle
 from kit.shapes import blob, ellipse
+from kit.textures import relief
 from kit.vegetables import chopped
 from pipeline.catalogue import picture
 
-RX, RY, CENTRE_Y = 166, 76, 12  # a filling's lump, from the middle of the opening
+RX, RY, CENTRE_Y = 172, 86, 4  # a filling's lump, from the middle of the opening
 
 # The pieces and the powders that go into each filling
 INGREDIENTS = {
@@ -22,21 +23,32 @@ INGREDIENTS = {
     "manchurian": (("cabbage", "carrot", "capsicum"), ("flour", "cornflour", "flour")),
     "lollipop": (("potato", "onion", "green chilli", "potato", "coriander"), ("garam masala", "breadcrumbs", "coriander powder")),
 }
+# The pieces that still show when it is smooth
+SHOWING = {"cheese roll": ("corn", "pea") * 3, "kabab": ("coriander", "pea") * 3, "manchurian": ("carrot", "capsicum", "cabbage") * 2,
+           "lollipop": ("coriander", "onion") * 3}
 
 
-def _mashed(colour, seed):
-    """Soft bumps and dents, so that a filling looks thick and not glazed."""
+def _mound(colour, seed, marks):
+    """Heaped above the rim in soft dollops, so that a filling looks thick and not poured."""
     dice = random.Random(seed)
-    bump = line("M-11 2Q0 8 11 2", tone(colour, -.28), 3.5, .5) + line("M-9-3Q-2-8 7-5", tone(colour, .6), 4, .6)
-    return blurred(1.5, "".join(at(x + dice.uniform(-9, 9), y + dice.uniform(-5, 5), bump, dice.uniform(-20, 20), dice.uniform(.7, 1.5))
-                                for x, y, _ in spots(RX, RY, 46)))
+    shade = tone(blend(colour, "#e0780a", .2), -.3)
+    dollops, outlines = "", ""
+    for x, y, _ in spots(RX - 30, RY - 22, 26):
+        size, side = dice.uniform(31, 42), dice.choice((-1, 1))
+        outline = blob(size, size * .66, dice.random(), .08, 8, x, y)
+        fold = f"M{x - side * size * .7:.1f} {y + 4:.1f}q{side * size * .5:.1f} 16 {side * size * 1.1:.1f} 4"
+        dollops += (glowing(outline, (tone(colour, .5), tone(colour, .12), colour, blend(colour, shade, .75)), .38, .2, .85)
+                    + line(fold, shade, 1.8, .35))
+        outlines += outline
+    grain = relief(flat(outlines, WHITE), shade, tone(colour, .65), 9, .8, seed)
+    return edge(outlines, colour, 4.4) + domed(flat(outlines, colour) + dollops + grain + inside(outlines, marks), shade, 16)
 
 
 def _whirled(names, count, turn, scale):
     """Each kind of piece dragged out into its own arm of a spiral."""
     dice = random.Random(turn)
     pieces = []
-    for x, y, reach in spots(RX - 14, RY - 10, count):
+    for x, y, reach in spots(RX - 22, RY - 16, count):
         laps = math.atan2(y / RY, x / RX) / math.tau - reach * .7 - turn / 360
         piece = dice.choice(chopped(names[int(laps % 1 * len(names))]))
         pieces.append(at(x + dice.uniform(-5, 5), y + dice.uniform(-4, 4), piece, dice.uniform(-60, 60), scale * dice.uniform(.85, 1.1)))
@@ -48,14 +60,10 @@ def filling(recipe, mixed, turn):
     colour, fleck_colours = FILLINGS[recipe]
     pieces, powders = INGREDIENTS[recipe]
     loose = 1 - mixed
-    marks = (_mashed(colour, turn) + faded(min(1, loose * 1.5),
-                                           streaks([POWDERS[name].colour for name in powders], RX, RY, turn, 6 + 14 * loose))
-             + at(0, -6, swirl(colour, RX * .88, RY * .78, turn, depth=7)) + flecks(fleck_colours, RX, RY, round(80 * mixed), turn, 3.6))
-    if loose:
-        showing = _whirled(pieces, round(24 + 150 * loose ** 2), turn, .62 + .42 * loose)
-    else:
-        showing = _whirled(("corn", "pea") * 3, 20, turn, .7) if recipe == "cheese roll" else ""
-    return in_bowl(at(0, CENTRE_Y, lifted(dough(colour, RX, RY, turn, marks), 4, .35) + showing))
+    marks = (faded(min(1, loose * 1.5), streaks([POWDERS[name].colour for name in powders], RX, RY, turn, 6 + 14 * loose))
+             + flecks(fleck_colours, RX, RY, round(70 * mixed), turn, 4))
+    showing = _whirled(pieces if loose else SHOWING[recipe], round(26 + 150 * loose ** 2), turn, .7 + .34 * loose)
+    return in_bowl(at(0, CENTRE_Y, lifted(_mound(colour, turn, marks), 4, .35) + showing))
 
 
 def green_paste():
