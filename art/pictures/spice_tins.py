@@ -63,7 +63,7 @@ def tin(powder):
 
 for powder, files in {
     "flour": ("r1_panelTool_4",),
-    "cornflour": ("r3_v2_PanelTool_corn", "r1_smallbowcorn"),
+    "cornflour": ("r1_smallbowcorn",),
     "chat masala": ("r1_panelTool_5",),
     "breadcrumbs": ("r3_v2_PanelTool_bread-crumbs", "r2_panelTool_8"),
     "chilli powder": ("r3_v2_PanelTool_chilli_powder",),
@@ -74,6 +74,6 @@ for powder, files in {
     for file in files:
         picture(f"{file}.png", CANVAS, tin, powder)
 
-# The manchurian's tins stand at the very edge of the screen, so they are drawn further in, under their spoon.
-for file, powder in (("r4_V1_PanelTool_4", "cornflour"), ("r4_V1_PanelTool_6", "flour")):
+# These stand at the very edge of the screen, so they are drawn further in, under their spoon.
+for file, powder in (("r3_v2_PanelTool_corn", "cornflour"), ("r4_V1_PanelTool_4", "cornflour"), ("r4_V1_PanelTool_6", "flour")):
     picture(f"{file}.png", (CANVAS[0] + 64, CANVAS[1]), lambda powder: at(-32, 0, tin(powder)), powder)
