@@ -41,4 +41,4 @@ picture("IndicationArrow.png", (68, 66), down_arrow)
 HAND_WIDTH, ARM_X, ARM_Y = 370, 6 - ROLLED_BALL[0], -134 - ROLLED_BALL[1]
 picture("hintHand.png", (HAND_WIDTH, 500),
         lambda: at(ARM_X, ARM_Y, lifted(rolling_hand(), 8, .4) + sleeve(30, 250) + at(2, 32, cuff(122, 32))))
-picture("ExtraHand.png", (530, 300), lambda: at(ARM_X + HAND_WIDTH / 2 - 98, 0, sleeve(-40, 150)))
+picture("ExtraHand.png", (530, 500), lambda: at(ARM_X + HAND_WIDTH / 2 - 98, 0, sleeve(-40, 250)))
