@@ -56,6 +56,15 @@ def worktop(top, colour="#edbf80"):
             + graded(strip(top, top + 70), (SHADOW + "38", SHADOW + "00")))
 
 
+def drawers(top, colour):
+    """The front edge of the worktop, and the cupboard under it."""
+    handle = lifted(plump(rounded(74, 15, 7), CREAM, 3, 1.6), 3)
+    front = plump(rounded(232, 104, 14), colour, 4, 1, line(rounded(204, 78, 8), tone(colour, -.14), 2))
+    drawer = lifted(front, 2, .2) + at(0, -10, handle)
+    return (flat(strip(top, BOTTOM), tone(colour, -.12)) + "".join(at(x, top + 82, drawer) for x in (-252, 0, 252))
+            + rail(top + 4, WOOD, 28) + gloss(f"M-400 {top - 6}H400", 3, .45))
+
+
 def cloud():
     return flat(rounded(96, 28, 14) + circle(22, -12, -14) + circle(16, 17, -11), WHITE, .95)
 
@@ -180,4 +189,4 @@ def kitchen():
     crockery = board(186) + at(-32, -8, teapot(tone(VIOLET, .25)), scale=.9) + at(58, -8, herb_pot(ORANGE), scale=.8)
     wall = (wallpaper("#ffe9bd", -230) + tiles("#c9ece4", -238, 4) + rail(-240, CREAM, 12) + at(0, -650, bunting())
             + at(0, -394, window(260, 236)) + at(-272, -300, spices) + at(272, -300, crockery))
-    return wall + flat(strip(TOP, -60), CREAM, .24) + worktop(-56) + rail(-62, tone(WOOD, .2))
+    return wall + flat(strip(TOP, -60), CREAM, .24) + worktop(-56) + rail(-62, tone(WOOD, .2)) + drawers(532, "#b7e3d9")
