@@ -5,18 +5,24 @@ from kit.chef import CHEF, WAVING
 from kit.kitchen import BACKGROUND_SIZE, BOTTOM, TOP, kitchen, strip
 from kit.lettering import headline, label, outlined
 from kit.paint import at, blurred, flat, glowing, lifted, line, plump
-from kit.palette import CORAL, LEAF, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, tone
-from kit.shapes import circle, star
+from kit.palette import CORAL, CREAM, LEAF, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, tone
+from kit.shapes import circle, rounded, star
 from kit.signs import padlock, panel, ribbon, twinkle, video_screen
 from pipeline.catalogue import picture
 
-DUSK = "#3d1248"
+DUSK = "#1747c9"
+ANSWER_SIZE = (192, 116)
 YES, NO = (LEAF, symbols.TICK), (CORAL, symbols.CROSS)
+
+
+def spotlight():
+    """The shade behind a pop-up. Its middle is clear, so that the finished dish keeps its colours."""
+    return glowing(rounded(1800, 1460, 0, 0, 10), [DUSK + opacity for opacity in ("00", "00", "00", "10", "70", "b0", "c0", "c8")])
 
 
 def kitchen_out_of_focus():
     room = kitchen()  # also drawn sharp underneath, since a blur fades out at the canvas's edge
-    return room + blurred(8, room) + glowing(strip(TOP, BOTTOM), (CORAL + "00", CORAL + "18", CORAL + "90"), y=.42, reach=.8)
+    return room + blurred(8, room) + glowing(strip(TOP, BOTTOM), (CREAM + "00", CREAM + "20", CREAM + "90"), y=.42, reach=.8)
 
 
 def chef_over_card():
@@ -37,23 +43,23 @@ def captioned_button(colour, symbol, words):
     return at(0, 4, icon_button(132, colour, symbol)) + outlined(words, 32, colour, y=88)
 
 
-def answer_button(colour, symbol, word):
-    return sweet(176, 86, colour, at(-44, -1, embossed(symbol, colour), scale=.8) + outlined(word, 42, colour, 22, -1))
+def answer_button(colour, symbol, word, meaning):
+    face = at(-42, -17, embossed(symbol, colour), scale=.8) + outlined(word, 44, colour, 22, -17) + outlined(meaning, 29, colour, y=22)
+    return sweet(*ANSWER_SIZE, colour, face, 36)
 
 
-def video_offer(title, prize):
+def video_offer(title):
     """Told in pictures as well: a video opens the lock. The buttons go at y = 100."""
     keyhole = flat(circle(11, 0, -8) + "M-5 -4H5L9 22H-9Z", tone(SUNSHINE, -.55))
-    story = (at(-104, 0, video_screen(), scale=.76) + at(0, 4, embossed(symbols.FORWARD, ORANGE))
-             + at(104, 4, padlock(keyhole, is_open=True), 8, .64) + at(160, -26, twinkle(13, ORANGE)) + at(164, 22, twinkle(8, ORANGE)))
-    return (at(-2, 10, panel(452, 348, SKY)) + at(0, -160, ribbon(title, 330, CORAL)) + at(0, -68, story)
-            + label("Watch a video to unlock", 31, y=4) + label(prize, 31, y=36)
-            + label("watch and unlock", 18, -100, 150) + label("not now", 18, 100, 150))
+    story = (at(-104, 0, video_screen(), scale=.8) + at(0, 4, embossed(symbols.FORWARD, ORANGE))
+             + at(104, 4, padlock(keyhole, is_open=True), 8, .66) + at(160, -26, twinkle(13, ORANGE)) + at(164, 22, twinkle(8, ORANGE)))
+    return (at(-2, 10, panel(456, 348, SKY)) + at(0, -160, ribbon(title, 330, CORAL)) + at(0, -60, story)
+            + label("Watch a video to unlock?", 34, y=16))
 
 
 def recipe_lock():
-    halo = glowing(circle(104), (WHITE, WHITE + "c0", WHITE + "00"))
-    return halo + lifted(at(0, -4, padlock(icon_button(76, VIOLET, symbols.CAMERA)), scale=1.2), 4)
+    """Hung to the right of its picture's centre and below it, where both locked dishes have crockery and no food."""
+    return lifted(at(128, 62, padlock(icon_button(76, VIOLET, symbols.CAMERA)), 10, 1.05), 5, .45)
 
 
 def gold_star(size):
@@ -62,15 +68,16 @@ def gold_star(size):
 
 
 def well_done():
-    """The buttons go at y = 110, 143 apart."""
+    """Praise above the table and a tray below it, with the dish in view between them. The buttons go at y = 535, 143 apart."""
     stars = "".join(at(x, y, lifted(gold_star(size), 3), turn)
-                    for x, y, size, turn in ((0, -150, 32, -16), (176, -150, 32, 16), (88, -160, 43, 0)))
-    captions = "".join(label(words, 21, x, 163) for words, x in (("Recipes", -143), ("Again", 0), ("Next", 143)))
-    return (at(-2, 22, panel(616, 352, CORAL)) + stars + at(-198, 4, CHEF.posed(WAVING), scale=.45)
-            + headline("Well done!", 64, ORANGE, 88, -62, WHITE) + label("Your snack is ready", 33, 90, 14) + captions)
+                    for x, y, size, turn in ((10, -104, 32, -16), (186, -104, 32, 16), (98, -116, 43, 0)))
+    praise = (at(-2, 0, panel(616, 212, CORAL)) + stars + at(-200, 82, CHEF.posed(WAVING), scale=.47)
+              + headline("Well done!", 63, CORAL, 98, -12) + label("Your snack is ready", 35, 98, 54))
+    captions = "".join(label(words, 34, x, 465) for words, x in (("Recipes", -143), ("Again", 0), ("Next", 143)))
+    return at(0, -436, praise) + at(-2, 515, panel(616, 206, CORAL)) + captions
 
 
-picture("blank.png", BACKGROUND_SIZE, flat, strip(TOP, BOTTOM), DUSK, .55)
+picture("blank.png", BACKGROUND_SIZE, spotlight)
 
 picture("blur_bg.png", BACKGROUND_SIZE, kitchen_out_of_focus)
 picture("blur_transport.png", (730, 1010), chef_over_card)
@@ -79,11 +86,11 @@ picture("blur_yes.png", (184, 224), captioned_button, *YES, "Yes, leave")
 picture("blur_no.png", (184, 224), captioned_button, *NO, "No, stay")
 picture("AdP_blur_moreG.png", (200, 224), captioned_button, VIOLET, symbols.MORE_GAMES, "More games")
 
-picture("WVidAdPopupL.png", (480, 400), video_offer, "New recipe!", "this recipe?")
-picture("WVidAdPopup.png", (480, 400), video_offer, "More to try!", "this whole row?")
-picture("WVidAdPopBtnY.png", (176, 86), answer_button, *YES, "Yes")
-picture("WVidAdPopBtnN.png", (176, 86), answer_button, *NO, "No")
-picture("videoadbtnL.png", (210, 210), recipe_lock)
-picture("m_videobutton.png", (106, 106), lambda: at(27, -26, icon_button(54, VIOLET, symbols.CAMERA)))
+picture("WVidAdPopupL.png", (480, 400), video_offer, "New recipe!")
+picture("WVidAdPopup.png", (480, 400), video_offer, "More to try!")
+picture("WVidAdPopBtnY.png", ANSWER_SIZE, answer_button, *YES, "Yes", "watch it")
+picture("WVidAdPopBtnN.png", ANSWER_SIZE, answer_button, *NO, "No", "not now")
+picture("videoadbtnL.png", (420, 310), recipe_lock)
+picture("m_videobutton.png", (106, 106), lambda: at(30, -29, icon_button(48, VIOLET, symbols.CAMERA)))
 
-picture("donepopup.png", (644, 420), well_done)
+picture("donepopup.png", (644, 1270), well_done)
