@@ -3,11 +3,13 @@ from kit import garnish, snacks
 from kit.bowls import Bowl
 from kit.heaps import heap
 from kit.liquids import GRAVY, pool
-from kit.paint import at, blurred, flat, lifted, line, shadow
-from kit.palette import CHERRY, LEAF, SKY, SUNSHINE, TEAL, VIOLET
+from kit.paint import at, blurred, flat, gloss, inside, lifted, line, shadow, solid
+from kit.palette import CHERRY, CREAM, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, tone
+from kit.patterns import mirrored
 from kit.shapes import circle, ellipse
 from kit.vegetables import chopped, coriander_leaf
 
+KETCHUP, MAYONNAISE = "#d81f1a", "#fff3d0"
 BOWL = Bowl(TEAL, 190, 180)  # the size of bowl that the heaped dishes fill
 
 
@@ -57,6 +59,21 @@ def herb_tuft(x, y):
     return "".join(placed(x + dx, y + dy, coriander_leaf(), 1.35, turn) for dx, dy, turn in ((-17, -4, -62), (19, -3, 58), (0, -19, -4)))
 
 
+def _drizzle(colour):
+    """Sauce piped to and fro over the top of a ball."""
+    path = "M-31 -9Q-22 -24 -6 -28C6 -29 -34 2 -27 7S8 -24 20 -20S-16 14 -7 17S22 -9 30 -5S14 16 17 19"
+    return lifted(line(path, tone(colour, -.3), 6.4) + line(path, colour, 4.4) + at(-.7, -.9, line(path, WHITE, 1.2, .6)), 1.4, .5)
+
+
+def _bow(colour):
+    half = solid("M1 1L9 19L12 13L18 14Z", tone(colour, -.08), 1.2) + solid("M0 0C7 -15 22 -12 20 -1S8 10 0 0Z", colour, 1.3)
+    return mirrored(half) + solid(circle(4), colour, 1.2)
+
+
+def _chilli_ring():
+    return solid(ellipse(9, 7), CHERRY, 1.3) + flat(ellipse(5, 3.6), "#ff9a70") + flat(circle(1.4, -1.6) + circle(1.4, 2, .6), CREAM)
+
+
 def lettuce_lining():
     """Fills BOWL, and stands up round the back of it."""
     return (flat(ellipse(172, 56, 0, 6), "#3f8526")
@@ -76,11 +93,23 @@ def cheese_rolls():
     return BOWL.holding(lettuce_lining() + rolls + nestled(0, -16, snacks.broken_open(), 1.5) + herb_tuft(0, -148))
 
 
+def griddled_kabab(seed):
+    """A kabab browned and buttered for the table. The cashew in its middle is left bare."""
+    face = ellipse(39, 23, 0, -7) + "M-17 -8a17 10 0 1 0 34 0a17 10 0 1 0 -34 0Z"
+    bars = "".join(f"M{x - 14} 20L{x + 14} -34" for x in (-27, -9, 9, 27))
+    crust = (flat(face, "#8fdc3c", .35) + blurred(1.6, line(ellipse(38, 22, 0, -7), "#ffc23a", 7, .7))
+             + blurred(.6, line(bars, "#8a4a10", 4.2, .7)))
+    return snacks.kabab(1, seed) + inside(face, crust) + gloss("M-34 -13Q-28 -24 -14 -27M-6 -28H-3", 2.2, .7)
+
+
 def kababs():
-    """For a well 400 by 170."""
-    places = ((-66, -48), (62, -48), (-132, 0), (130, 0), (-62, 40), (64, 40), (0, -26))
-    patties = "".join(shadow(58, 30, x + 3, y + 18, .4) + at(x, y, snacks.kabab(1, seed), 0, 1.34) for seed, (x, y) in enumerate(places, 1))
-    return patties + placed(0, 50, garnish.cherry_tomato(), .95)
+    """For a well 400 by 170. They are piled in the middle, since a garnish may be laid along the rim."""
+    places = ((-126, -8, -5), (126, -8, 5), (-66, 38, -2), (66, 38, 2), (-62, -52, -12), (62, -52, 12), (0, -8, 0), (0, -98, 0))
+    bed = leaves((-100, -76, -42, .9), (100, -76, 42, .9), (-44, -112, -20, .85), (44, -112, 20, .85))
+    patties = "".join(shadow(60, 32, x + 3, y + 20, .5) + at(x, y, griddled_kabab(seed), turn, 1.42)
+                      for seed, (x, y, turn) in enumerate(places, 1))
+    return (bed + placed(-66, -102, garnish.tomato_slice(), .95) + placed(68, -102, garnish.lemon_slice(), 1) + patties
+            + placed(0, 54, garnish.cherry_tomato(), 1))
 
 
 def manchurian():
@@ -90,13 +119,21 @@ def manchurian():
     pieces = chopped("capsicum")[:2] + chopped("carrot")[:1] + chopped("onion")[:1]
     vegetables = "".join(placed(x, y, pieces[i % len(pieces)], 1.05, 50 * i)
                          for i, (x, y) in enumerate(((-92, 36), (100, 34), (4, 46), (-140, 22))))
-    return BOWL.holding(gravy() + heaped + afloat + vegetables + herb_tuft(-2, -128))
+    chillies = "".join(placed(x, y, _chilli_ring(), 1.35, turn)
+                       for x, y, turn in ((2, -40, 10), (-76, -22, -30), (84, -44, 35), (-30, -90, -20), (138, 18, 0), (-56, 44, 5)))
+    return BOWL.holding(gravy() + heaped + afloat + vegetables + chillies + herb_tuft(-2, -128))
+
+
+def dressed_lollipop(seed, turn, colour, sauce):
+    head = snacks.fried_potato(1, seed) + at(0, 3, _drizzle(sauce), 8)
+    return snacks.on_stick(head, turn, 72, colour) + at(0, 0, at(0, -72, _bow(colour), scale=.9), turn)
 
 
 def lollipops():
     """For a well 380 by 160."""
-    places = ((-74, -52, -14, SUNSHINE), (40, -56, 8, CHERRY), (128, -16, 24, VIOLET), (-124, 4, -28, SKY), (-16, 14, -3, LEAF))
+    places = ((-62, -62, -12, SUNSHINE, MAYONNAISE), (62, -62, 12, TEAL, MAYONNAISE), (-124, -2, -28, SKY, KETCHUP),
+              (124, -2, 28, VIOLET, KETCHUP), (0, 10, 0, PINK, MAYONNAISE))
     bed = lettuce_bed(1.05, (-96, -30, -55), (96, -30, 55), (-126, 20, -100), (126, 20, 100), (-50, 42, -150), (50, 42, 150))
-    pops = "".join(shadow(44, 17, x + 4, y + 42, .45) + placed(x, y, snacks.on_stick(snacks.fried_potato(1, seed), turn, 66, bead), 1.28)
-                   for seed, (x, y, turn, bead) in enumerate(places, 1))
-    return bed + pops + placed(84, 48, garnish.lemon_wedge(), .95, -14) + placed(-84, 56, garnish.cherry_tomato(), 1.05)
+    pops = "".join(shadow(46, 17, x + 4, y + 45, .5) + placed(x, y, dressed_lollipop(seed, *dressing), 1.38)
+                   for seed, (x, y, *dressing) in enumerate(places, 1))
+    return bed + pops + placed(74, 56, garnish.lemon_wedge(), .85, -14) + placed(-70, 54, garnish.cherry_tomato(), 1.05)

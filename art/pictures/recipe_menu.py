@@ -81,7 +81,7 @@ picture("levelbuttonball_1.png", (130, 130), lambda: nestled(0, 0, snacks.crumbe
 picture("levelbuttoncup_1.png", CUP, cup, dips.ketchup)
 
 picture("Levelbutton_2.png", (760, 320), kabab_platter)
-picture("Levelbuttonball_2.png", (170, 150), lambda: placed(0, 4, snacks.kabab(1), 1.55, -26))
+picture("Levelbuttonball_2.png", (170, 150), lambda: placed(0, 4, dishes.griddled_kabab(1), 1.55, -26))
 picture("Levelbutton2cup.png", CUP, lambda: at(-16, 4, cup(dips.mint_chutney)))
 
 picture("Levelbutton_3.png", (800, 400), manchurian_table)
@@ -89,5 +89,5 @@ picture("Levelbuttonfront_3.png", (800, 400), manchurian_front)
 picture("levelbuttonball_3.png", (116, 116), lambda: nestled(0, 0, snacks.garnished(4), 1.1))
 
 picture("Levelbutton_4.png", (700, 320), lollipop_plate)
-picture("Levelbuttonball_4.png", (150, 260), lambda: placed(-4, 14, snacks.on_stick(snacks.fried_potato(1, 2), 22, 62), 1.42))
+picture("Levelbuttonball_4.png", (170, 290), lambda: placed(-4, 14, dishes.dressed_lollipop(2, 22, CORAL, dishes.MAYONNAISE), 1.42))
 picture("levelbuttoncup_4.png", CUP, cup, dips.ketchup)

@@ -1,13 +1,14 @@
 """The dips of the cheese roll, the kabab and the lollipop."""
 from kit.contours import CUSHION, HEART, pointed, scalloped, sided
 from kit.dips import BELLIED, FLARED, STRAIGHT, Cup, chunks, ketchup, mint_chutney, mint_tip, round_wall, specks, spiral, swirl
+from kit.dishes import MAYONNAISE
 from kit.paint import at, flat, line, plump, solid
 from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, SKY, STEEL, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
 from kit.patterns import daisy, dot, face, gingham, little_heart, little_star, mirrored, petal, stripes
 from kit.shapes import circle, ellipse
 from pictures.serving.choices import button, layers, thumbnails
 
-MAYONNAISE, MUSTARD, BARBECUE, TAMARIND, CLAY, BRASS = "#fff3d0", "#f2c018", "#8c3a1c", "#7a3318", "#d1703c", "#efb53a"
+MUSTARD, BARBECUE, TAMARIND, CLAY, BRASS = "#f2c018", "#8c3a1c", "#7a3318", "#d1703c", "#efb53a"
 
 
 def _handle(colour, path="M52 12C88 -2 88 48 44 44"):
