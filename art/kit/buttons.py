@@ -1,5 +1,5 @@
 """Things to press: glossy sweets in a cream rim, and the tiles that show the serving items."""
-from kit.paint import at, edge, glowing, graded, inner_rim, inside, lifted, plump
+from kit.paint import at, edge, flat, glowing, graded, inner_rim, inside, lifted, plump
 from kit.palette import CREAM, SUNSHINE, TEAL, WHITE, blend, tone
 from kit.shapes import circle, rounded
 
@@ -33,10 +33,10 @@ def icon_button(diameter, colour, symbol):
 
 
 def category_button(item="", colour=TEAL):
-    """Round, for TILE_SIZE. The item is drawn over it about the origin, and has a circle of radius 47 to itself."""
+    """Round, for TILE_SIZE, in the colour of its thumbnails. The item is drawn about the origin, within a radius of 47."""
     well = circle(50)
-    return (sweet(*TILE_SIZE, colour)
-            + at(-1, -2, glowing(well, (WHITE, CREAM, blend(CREAM, colour, .3))) + edge(well, colour, 2) + item))
+    return at(-1, -2, lifted(flat(circle(62), WHITE), 2.4, .4) + plump(circle(59.5), colour, 4, 0)
+              + glowing(well, (WHITE, WHITE, tone(colour, .7))) + at(0, 0, item, scale=1.14))
 
 
 def thumbnail_tile(item="", colour=SUNSHINE):

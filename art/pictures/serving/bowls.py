@@ -155,5 +155,5 @@ layers("R3_use_bowl_up_{}.png", (490, 350), lambda bowl: _for_manchurian(bowl.fr
 
 for name, designs, button_name in (("R1_panelplate_{}.png", CHEESE_ROLL, "R1_mainbtn2.png"),
                                    ("R3_panelbowl_{}.png", MANCHURIAN, "R3_mainbtn5.png")):
-    thumbnails(name, lambda bowl: at(0, -14, bowl.whole(), scale=.24), designs, ORANGE)
+    thumbnails(name, lambda bowl: at(0, -7, bowl.whole(), scale=.25), designs, ORANGE)
     button(button_name, lambda bowl: at(0, -11, bowl.whole(), scale=.22), designs[2], ORANGE)

@@ -120,13 +120,14 @@ def _side_by_side(pieces, gap, spread=0):
 
 
 def _upright(pieces, gap, spread, scale):
-    return at(0, 0, _side_by_side(pieces, gap, spread), -45, scale)
+    """With the handles at the top left, clear of a thumbnail's badge."""
+    return at(0, 0, _side_by_side(pieces, gap, spread), 45, (-scale[0], scale[1]))
 
 
 layers("R2_usespoon_{}.png", (340, 240), lambda pieces: at(0, 54, at(0, 0, _side_by_side(pieces, 58), 5), scale=(1.05, .84)), SETTINGS)
-thumbnails("R2_panelspoon_{}.png", lambda pieces: _upright(pieces, 58, 0, (.38, .44)), SETTINGS, PINK)
-button("R2_mainbtn5.png", lambda pieces: _upright(pieces, 58, 0, (.32, .4)), spotted_steel, PINK)
+thumbnails("R2_panelspoon_{}.png", lambda pieces: at(1, 4, _upright(pieces, 56, 0, (.37, .48))), SETTINGS, PINK)
+button("R2_mainbtn5.png", lambda pieces: _upright(pieces, 58, 0, (.3, .42)), spotted_steel, PINK)
 
 layers("R3_usechopsticks_{}.png", (310, 160), lambda pieces: at(6, 15, _side_by_side(pieces, 30, 7), -10, .95), CHOPSTICKS)
-thumbnails("R3_panelspoon_{}.png", lambda pieces: at(-3, 3, _upright(pieces, 34, 10, (.42, .55))), CHOPSTICKS, PINK)
-button("R3_mainbtn4.png", lambda pieces: _upright(pieces, 30, 9, (.34, .55)), red_lacquer, PINK)
+thumbnails("R3_panelspoon_{}.png", lambda pieces: at(7, 11, _upright(pieces, 28, 8, (.38, .62))), CHOPSTICKS, PINK)
+button("R3_mainbtn4.png", lambda pieces: _upright(pieces, 30, 9, (.33, .7)), red_lacquer, PINK)

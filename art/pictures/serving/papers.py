@@ -18,7 +18,7 @@ def _fringe(colour):
 
 
 def picnic_check():
-    return Mat(WHITE, OBLONG, gingham(CHERRY, 15))
+    return Mat(WHITE, CUSHION, gingham(CHERRY, 15, 45), CHERRY)
 
 
 def lace_doily():
@@ -145,8 +145,14 @@ def _napkin(cloth):
     return at(0, 14, at(3, 6, folded) + folded, -10)
 
 
-layers("R1_usebowlpaper_{}.png", (520, 260), lambda mat: mat.draw(240, 112), MATS)
-layers("R1_usedishpaper_{}.png", (210, 130), lambda mat: at(-2, 0, mat.draw(94, 52)), MATS)
+def _on_lace(mat):
+    """A coaster. The lace parts it from the matching mat that it overlaps, and dresses it when it lies alone."""
+    lace = Mat(WHITE, scalloped(22, 9), around(dot(2.6, "#e6a9bd"), 22, 91))
+    return at(-2, 0, lace.draw(100, 60) + at(0, -1, replace(mat, contour=ROUND if mat.contour is CUSHION else mat.contour).draw(82, 47)))
+
+
+layers("R1_usebowlpaper_{}.png", (520, 290), lambda mat: at(0, -16, mat.draw(236, 110)), MATS)
+layers("R1_usedishpaper_{}.png", (216, 140), _on_lace, MATS)
 layers("R2_usepaper_{}.png", (216, 140), lambda mat: at(-2, 0, mat.draw(99, 58)), KABAB_COASTERS)
 layers("R3_usecloth_{}.png", (790, 420), lambda mat: at(10, 8, mat.draw(330, 165)), CLOTHS)
 layers("R3_usepaper_{}.png", (296, 200), _napkin, CLOTHS)

@@ -24,7 +24,7 @@ def cornflower_china():
 
 
 def banana_leaf():
-    green = "#8fd04a"
+    green = "#2fa862"
     blade = [(x * 1.04, y * (1 - .55 * abs(x / 100) ** 4) * (1 - .035 * (x // 17 % 2))) for x, y in ROUND]
     return Plate(green, blade, leaf_veins(green), well_share=0, trimmings=solid("M98 -6L117 -9V7L98 6Z", tone(green, .3), PEN))
 
