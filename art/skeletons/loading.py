@@ -33,8 +33,10 @@ def face():
 
 
 def pot_back():
-    return at(0, RIM, solid(ellipse(166, 48), CREAM) + hollow(ellipse(154, 39), tone(TEAL, -.3), 10,
-                                                              solid(ellipse(146, 34, 0, 16), "#ffa63d", 0)))
+    bubbles = "".join(solid(ellipse(size, size * .7, x, y), "#ffc877", 1.2)
+                      for x, y, size in ((-104, 10, 9), (-78, 22, 6), (-44, 2, 7), (6, 22, 10), (52, 0, 6), (84, 18, 8), (116, 8, 5)))
+    soup = solid(ellipse(146, 34, 0, 16), "#ffa63d", 0) + bubbles
+    return at(0, RIM, flat(ellipse(166, 48), CREAM) + edge(ellipse(166, 48), TEAL) + hollow(ellipse(154, 39), tone(TEAL, -.3), 10, soup))
 
 
 def pot_front():
@@ -76,7 +78,7 @@ POT = Puppet(
             *(Piece(name, (-76, -76, 152, 152), lambda name=name: at(0, 0, whole(name), scale=1.15)) for name, *_ in TOSSED),
             Piece("pot", (-226, RIM - 6, 452, 222), pot_front), Piece("lid", (-176, -110, 352, 164), lid),
             *(Piece(name, (-76, -126, 152, 146), lambda name=name: hopper(name)) for name, *_ in HOPPERS),
-            Piece("word", (-270, -90, 540, 200), lambda: lifted(headline("Loading", 116, TEAL, icing=WHITE), 4)),
+            Piece("word", (-270, -90, 540, 200), lambda: lifted(headline("Loading", 116, TEAL), 4)),
             *(Piece(name, (-22, -22, 46, 48), pea) for name in DOTS)))
 
 
