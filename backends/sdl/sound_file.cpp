@@ -2,6 +2,8 @@
 
 #include <mpg123.h>
 
+#include <cstdio>
+
 #include "backends/sdl/handles.h"
 #include "engine/assets.h"
 
@@ -14,6 +16,22 @@ using Mp3 = Handle<mpg123_handle, mpg123_delete>;
     throw engine::AssetError(file.filename().string(), fault);
 }
 
+/// The library would make two system calls for each frame: thousands for the music, before the first picture.
+bool openBuffered(const Mp3& mp3, const std::filesystem::path& file) {
+    mpg123_replace_reader_handle(
+        mp3.get(),
+        [](void* stream, void* bytes, std::size_t count) -> ssize_t {
+            return std::fread(bytes, 1, count, static_cast<FILE*>(stream));
+        },
+        [](void* stream, off_t offset, int from) -> off_t {
+            return std::fseek(static_cast<FILE*>(stream), offset, from) == 0 ? std::ftell(static_cast<FILE*>(stream))
+                                                                             : -1;
+        },
+        [](void* stream) { std::fclose(static_cast<FILE*>(stream)); });
+    FILE* const stream = std::fopen(file.c_str(), "rb");
+    return stream && mpg123_open_handle(mp3.get(), stream) == MPG123_OK;
+}
+
 /// A strict and quiet reader: by its own habit it would skip over damage, and talk about it on standard error.
 Mp3 open(const std::filesystem::path& file) {
     Mp3 mp3(mpg123_new(nullptr, nullptr));
@@ -22,7 +40,7 @@ Mp3 open(const std::filesystem::path& file) {
     mpg123_param(mp3.get(), MPG123_FORCE_RATE, kSampleRate, 0);
     mpg123_format_none(mp3.get());
     mpg123_format(mp3.get(), kSampleRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    if (mpg123_open(mp3.get(), file.c_str()) != MPG123_OK) reject(file, "cannot be read");
+    if (!openBuffered(mp3, file)) reject(file, "cannot be read");
     if (mpg123_getformat(mp3.get(), nullptr, nullptr, nullptr) != MPG123_OK) reject(file, "not an MP3 sound");
     return mp3;
 }
