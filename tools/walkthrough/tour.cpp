@@ -19,7 +19,7 @@ Steps allRecipes() {
     Steps steps = fromLaunch(kRecipes);
     for (int recipe = 1; recipe < kRecipes; ++recipe) {
         Step& served = steps.back();
-        served.gestures.push_back(button(served.end, "next.png", {527, 402}));
+        served.gestures.push_back(button(served.end, "next.png", {527, -23}));
         served.end = {};
         steps.push_back({"LoadingScreen", {}, 3s, {}});
         for (Step& step : cookingSteps(recipe)) steps.push_back(std::move(step));
