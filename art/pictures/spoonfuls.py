@@ -59,7 +59,8 @@ picture("bigspoon.png", BIG_CANVAS, lambda: at(*BIG_BOWL, spoon((310, -132), 72,
 picture("bigspoonflour.png", BIG_CANVAS, lambda: at(*BIG_BOWL, mound("flour", 63, 20, 60)))
 
 # While it waits, it lies smaller and lower, clear of the shaker or the jug that stands just behind it.
-picture("r1_panelTool_8.png", STIRRER_CANVAS, lambda: at(0, 23, lifted(stirrer(206), 3), scale=.79))
+# Its canvas is wide, since two steps' hints start beside it.
+picture("r1_panelTool_8.png", (200, STIRRER_CANVAS[1]), lambda: at(0, 23, lifted(stirrer(206), 3), scale=.79))
 picture("r1_mixture.png", STIRRER_CANVAS, stirrer, 206)
 picture("r1_mixture_use.png", STIRRER_CANVAS, sunk_stirrer)
 
