@@ -25,7 +25,8 @@ void drawSlide(const Scene& from, const Scene& to, float share, DrawList& list) 
     const float width = list.designSize().width;
     const float border = width * (1 - share) * (1 - share);  // slows as it arrives
     drawShifted(from, list, border - width);
-    drawShifted(to, list, border);
+    // At first it only touches the edge, which is not worth waiting for its pictures to be decoded.
+    if (share > 0) drawShifted(to, list, border);
 }
 
 }  // namespace
