@@ -14,20 +14,20 @@ Node::~Node() = default;
 
 void Node::adopt(std::unique_ptr<Node> child) {
     child->parent_ = this;
-    child->birthOrder_ = childrenBorn_++;
     children_.push_back(std::move(child));
-    childrenSorted_ = false;
+    drawingOrder_.clear();
+    drawingOrder_.reserve(children_.capacity());  // now, so that drawing never allocates
 }
 
 void Node::setZ(int z) {
     z_ = z;
-    if (parent_) parent_->childrenSorted_ = false;
+    if (parent_) parent_->drawingOrder_.clear();
 }
 
 void Node::sortChildren() {
-    if (childrenSorted_) return;
-    std::ranges::sort(children_, {}, [](const auto& child) { return std::pair(child->z_, child->birthOrder_); });
-    childrenSorted_ = true;
+    for (const auto& child : children_) {
+        drawingOrder_.insert(std::ranges::upper_bound(drawingOrder_, child->z_, {}, &Node::z_), child.get());
+    }
 }
 
 Transform Node::toParent() const {
@@ -67,7 +67,7 @@ void Node::advance(Duration time) {
 void Node::beginFrame(Duration time) {
     frameBegins(time);
     std::erase_if(actions_, [](const auto& running) { return running->run.stopped; });
-    std::erase_if(children_, [](const auto& child) { return child->leaving_; });
+    if (std::erase_if(children_, [](const auto& child) { return child->leaving_; }) > 0) drawingOrder_.clear();
     dueActions_ = actions_.size();
     dueChildren_ = children_.size();
     for (const auto& child : children_) child->beginFrame(time);
@@ -85,12 +85,12 @@ void Node::playFrame(Duration time) {
 
 void Node::draw(DrawList& list, const Transform& parentToScreen) {
     if (!visible) return;
-    sortChildren();
+    if (drawingOrder_.empty()) sortChildren();
     const Transform transform = parentToScreen * toParent();
-    auto child = children_.begin();
-    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->draw(list, transform);
+    auto child = drawingOrder_.begin();
+    for (; child != drawingOrder_.end() && (*child)->z_ < 0; ++child) (*child)->draw(list, transform);
     paint(list, transform);
-    for (; child != children_.end(); ++child) (*child)->draw(list, transform);
+    for (; child != drawingOrder_.end(); ++child) (*child)->draw(list, transform);
 }
 
 }  // namespace engine

@@ -38,6 +38,7 @@ public:
         adopt(std::move(child));
         return made;
     }
+    /// In the order of adding, which is the order in which they act.
     std::span<const std::unique_ptr<Node>> children() const { return children_; }
     /// Negative draws behind the parent; equal draws in the order of adding. 0 at first.
     void setZ(int z);
@@ -88,12 +89,10 @@ private:
     Size size_;
     Node* parent_ = nullptr;
     int z_ = 0;
-    int birthOrder_ = 0;
     bool leaving_ = false;
 
     std::vector<std::unique_ptr<Node>> children_;
-    int childrenBorn_ = 0;
-    bool childrenSorted_ = true;
+    std::vector<Node*> drawingOrder_;  ///< empty if stale; a list of its own, so that drawing never alters play
     std::vector<std::unique_ptr<Running>> actions_;
 
     // How many of each were there when the frame began: only they take part in it.

@@ -104,6 +104,17 @@ TEST_F(Actions, WhatAClosureStartsKeepsTheSameTimeAnywhereInTheTree) {
     EXPECT_THAT((std::array{node.angle, starter.angle, after.angle}), testing::Each(testing::FloatEq(10)));
 }
 
+TEST_F(Actions, OfSiblingsRunInTheOrderOfAddingHoweverTheyAreDrawn) {
+    Node& behind = *stage().add<Node>();
+    behind.setZ(-1);
+    behind.run(forever(say("second")));
+    node.run(forever(say("first")));
+    pass(kFrame);
+    drawn();
+    pass(kFrame);
+    EXPECT_EQ(takeLog(), "first second first second");
+}
+
 TEST_F(Actions, FramesShowInTurnAndTheLastStays) {
     write("one", png(1, 1));
     write("two", png(2, 2));
