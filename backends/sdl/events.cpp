@@ -9,14 +9,18 @@ engine::Point inDesignSpace(int x, int y, const Window& window) {
     return {static_cast<float>(x) / from.width * to.width, (1 - static_cast<float>(y) / from.height) * to.height};
 }
 
-void deliver(const SDL_WindowEvent& event, Audio& audio, engine::Engine& engine) {
+void deliver(const SDL_WindowEvent& event, const Window& window, Audio& audio, engine::Engine& engine) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
             engine.enterBackground();
             audio.setSuspended(true);
             break;
+        // A window that was maximised can be reported maximised or restored while it is still out of sight, and is
+        // then only reported shown when it does come back.
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            if (window.isHidden()) break;
             audio.setSuspended(false);
             engine.enterForeground();
             break;
@@ -43,7 +47,7 @@ void deliver(const SDL_Event& event, const Window& window, Audio& audio, engine:
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE) input.releaseKey(engine::Key::back);
             break;
-        case SDL_WINDOWEVENT: deliver(event.window, audio, engine); break;
+        case SDL_WINDOWEVENT: deliver(event.window, window, audio, engine); break;
         case SDL_QUIT: engine::quit(); break;
         default: break;
     }

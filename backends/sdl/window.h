@@ -19,6 +19,7 @@ public:
     /// In the units of mouse positions, which on a high-density display are larger than pixels.
     engine::Size size() const;
     engine::Size sizeInPixels() const;
+    bool isHidden() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0; }
 
     /// Shows what has been drawn.
     void present() { SDL_RenderPresent(renderer()); }

@@ -94,14 +94,20 @@ TEST_F(SdlEvents, EscapeIsTheBackKeyOnceHoweverLongItIsHeld) {
 TEST_F(SdlEvents, MinimisingStopsFramesAndSoundAndTheWindowCanStillBeClosed) {
     constexpr int kAllChannels = -1;
     audio.loopEffect("MixSound.mp3");
-    send({windowEvent(SDL_WINDOWEVENT_MINIMIZED)});
+    SDL_Window* const frame = SDL_RenderGetWindow(window.renderer());
+    SDL_HideWindow(frame);
+    send({windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_MAXIMIZED)});
     EXPECT_FALSE(engine.framesRunning());
     EXPECT_EQ(Mix_Paused(kAllChannels), 1);
 
-    send({windowEvent(SDL_WINDOWEVENT_RESTORED)});
+    SDL_ShowWindow(frame);
+    send({});
     EXPECT_TRUE(engine.framesRunning());
     EXPECT_EQ(Mix_Paused(kAllChannels), 0);
     EXPECT_FALSE(Mix_PausedMusic());
+
+    send({windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_TRUE(engine.framesRunning());
 
     send({windowEvent(SDL_WINDOWEVENT_MINIMIZED)});
     send({{.type = SDL_QUIT}});
