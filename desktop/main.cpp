@@ -14,7 +14,17 @@ std::filesystem::path assetFolder() {
     return std::filesystem::path(programFolder ? programFolder.get() : "") / "assets";
 }
 
+void sayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
+
+/// On a machine without a sound card, the system's sound library would bury our own lines under its complaints.
+void hushSoundLibrary() {
+    void* const library = SDL_LoadObject("libasound.so.2");  // kept for good: the handler would go with it
+    void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&sayNothing))>(setHandler)(sayNothing);
+}
+
 void play() {
+    hushSoundLibrary();
     game::GameApp application;
     DesktopPlatform platform;
     sdl::Stage stage(application, platform, assetFolder());
