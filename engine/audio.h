@@ -42,21 +42,4 @@ private:
     EffectId lastId_ = 0;
 };
 
-/// For running without a sound device.
-class SilentAudio : public Audio {
-public:
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    void setMusicVolume(float) override {}
-    void stopEffect(EffectId) override {}
-    void stopEffects() override {}
-    void pauseEffects() override {}
-    void resumeEffects() override {}
-    void setEffectsVolume(float) override {}
-
-protected:
-    void startMusic(const std::filesystem::path&) override {}
-    void startEffect(EffectId, const std::filesystem::path&, bool) override {}
-};
-
 }  // namespace engine

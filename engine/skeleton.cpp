@@ -9,7 +9,7 @@ Point valueAt(const std::vector<Rig::Key>& keys, Duration time) {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Rig::Key::time);
     if (next == keys.begin()) return next->value;
     const Rig::Key& last = *(next - 1);
-    if (next == keys.end() || last.curve == Rig::Curve::stepped) return last.value;
+    if (next == keys.end()) return last.value;
     float share = progress(time - last.time, next->time - last.time);
     if (last.curve == Rig::Curve::smooth) share = share * share * (3 - 2 * share);
     return last.value + (next->value - last.value) * share;

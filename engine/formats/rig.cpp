@@ -90,7 +90,7 @@ Rig::Timeline readTimeline(const Rig& rig, const Field& field, Duration length) 
         if (!timeline.keys.empty() && time < timeline.keys.back().time) key.fail("is earlier than the key before it");
         const Field* const curve = key.find("curve");
         timeline.keys.push_back({time, readValue(key["value"], property),
-                                 static_cast<Rig::Curve>(curve ? curve->choice({"linear", "smooth", "stepped"}) : 0)});
+                                 static_cast<Rig::Curve>(curve ? curve->choice({"linear", "smooth"}) : 0)});
     }
     return timeline;
 }

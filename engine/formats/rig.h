@@ -36,7 +36,7 @@ struct Rig {
     };
 
     enum class Property { move, turn, scale, opacity };
-    enum class Curve { linear, smooth, stepped };
+    enum class Curve { linear, smooth };
 
     struct Key {
         Duration time;

@@ -1,16 +1,7 @@
 #include "bench.h"
 
-#include <cstdlib>
-#include <fstream>
-
 namespace engine {
 namespace {
-
-std::filesystem::path freshFolder() {
-    std::string name = testing::TempDir() + "engine-test-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
-    return name;
-}
 
 std::string bigEndian(int number) {
     return {0, 0, static_cast<char>(number >> 8), static_cast<char>(number)};
@@ -46,17 +37,8 @@ bool Bench::EmptyApplication::finishLaunching(Engine&) {
     return true;
 }
 
-Bench::Bench() : folder_(freshFolder()), engine(application_, {screen, audio_, platform_, folder_, {400, 600}}) {
+Bench::Bench() : engine(application_, {screen, audio_, platform_, folder_.path(), {400, 600}}) {
     engine.launch();
-}
-
-Bench::~Bench() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-}
-
-void Bench::write(const std::string& file, const std::string& bytes) const {
-    std::ofstream(folder_ / file, std::ios::binary) << bytes;
 }
 
 void Bench::pass(Duration time) {

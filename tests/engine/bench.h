@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/support/scratch_folder.h"
 
 namespace engine {
 
@@ -49,6 +50,19 @@ protected:
         SurfaceAttributes surfaceAttributes() const override { return {}; }
     };
 
+    struct SilentAudio : Audio {
+        void pauseMusic() override {}
+        void resumeMusic() override {}
+        void setMusicVolume(float) override {}
+        void stopEffect(EffectId) override {}
+        void stopEffects() override {}
+        void pauseEffects() override {}
+        void resumeEffects() override {}
+        void setEffectsVolume(float) override {}
+        void startMusic(const std::filesystem::path&) override {}
+        void startEffect(EffectId, const std::filesystem::path&, bool) override {}
+    };
+
     struct NoPlatform : Platform {
         void call(const PlatformMethod&) override {}
         void callWithText(const PlatformMethod&, const std::string&) override {}
@@ -57,9 +71,8 @@ protected:
     };
 
     Bench();
-    ~Bench() override;
 
-    void write(const std::string& file, const std::string& bytes) const;
+    void write(std::string_view file, std::string_view bytes) const { folder_.write(file, bytes); }
     /// Whole frames.
     void pass(Duration time);
     std::vector<Quad> drawn();
@@ -71,7 +84,7 @@ protected:
 
 private:
     std::string log_;  ///< before the engine, since scenes write to it as they die
-    std::filesystem::path folder_;
+    ScratchFolder folder_;
     EmptyApplication application_;
     SilentAudio audio_;
     NoPlatform platform_;

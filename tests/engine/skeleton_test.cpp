@@ -53,7 +53,7 @@ TEST_F(Skeletons, HandPosesDownTheBonesAndForgetThemWithTheAnimation) {
 }
 
 TEST_F(Skeletons, FollowEachKindOfCurve) {
-    for (const auto& [curve, x] : {std::pair{"linear", 116}, {"smooth", 110}, {"stepped", 100}}) {
+    for (const auto& [curve, x] : {std::pair{"linear", 116}, {"smooth", 110}}) {
         Skeleton& arm = load(edited(kArm, "linear", curve));
         arm.play("reach");
         EXPECT_THAT(handAfter(0.75s), IsNear(x, 160)) << curve;
