@@ -19,6 +19,7 @@ struct Event {
 
     /// The kind and the text, such as "effect Click4.mp3".
     std::string what() const;
+    bool startsSound() const { return kind == Kind::effect || kind == Kind::loop || kind == Kind::music; }
 };
 
 /// The time in seconds, then what().

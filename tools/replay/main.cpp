@@ -22,22 +22,18 @@ headless::Script readScript(const std::filesystem::path& file) {
     }
 }
 
-bool startsSound(const headless::Event& event) {
-    using Kind = headless::Event::Kind;
-    return event.kind == Kind::effect || event.kind == Kind::loop || event.kind == Kind::music;
-}
-
 void run(Arguments arguments) {
     const headless::Script script = readScript(arguments.script);
     headless::Options& options = arguments.options;
     Camera camera(options.window);
     options.renderer = &camera;
     options.onEvent = [&](const headless::Event& event) {
-        if (startsSound(event)) sdl::checkSound(options.assets / event.text);
+        if (event.startsSound()) sdl::checkSound(options.assets / event.text);
         std::cout << event << std::endl;  // at once, so that a crash loses nothing
     };
     headless::Game game(options);
     headless::play(script, game, [&](const std::string& file) { camera.shoot(game, file); });
+    if (!std::cout) throw std::runtime_error("the events cannot be written");
 }
 
 int report(const std::exception& fault, int status) {

@@ -58,10 +58,6 @@ void expectEndOnTime(StepRun& run) {
     EXPECT_TRUE(run.hasEnded());
 }
 
-bool startsSound(const Event& event) {
-    return event.kind == Event::Kind::effect || event.kind == Event::Kind::loop;
-}
-
 /// A delay of 0 may take a frame.
 std::string cueText(std::string_view file, Duration after) {
     return std::string(file) + " after " + std::to_string(after <= kFrame ? 0 : after.seconds());
@@ -161,7 +157,7 @@ TEST_P(EveryStep, FollowsEachGestureWithItsSoundsAndLeavesNoLoopRunning) {
 
         std::vector<std::string> heard;
         for (const Event& event : game.events()) {
-            if (event.time >= done && startsSound(event) && isEverCued(event.text))
+            if (event.time >= done && event.startsSound() && isEverCued(event.text))
                 heard.push_back(cueText(event.text, event.time - done));
         }
         EXPECT_THAT(heard, testing::UnorderedElementsAreArray(expected)) << run.describe(gesture);
@@ -180,7 +176,7 @@ TEST_P(EveryStep, PlaysNothingButThePowderWithTheSoundOff) {
     }
     std::vector<std::string> heard;
     for (const Event& event : game.events()) {
-        if (startsSound(event)) heard.push_back(event.text);
+        if (event.startsSound()) heard.push_back(event.text);
     }
     EXPECT_EQ(heard, expected);
 }
