@@ -17,10 +17,6 @@ const Gesture& playUpTo(StepRun& run, Gestures::const_iterator& next, Wanted wan
     return *next++;
 }
 
-void performAll(StepRun& run) {
-    for (const Gesture& gesture : run.step.gestures) run.player.perform(gesture);
-}
-
 /// Of the plate on the right, counted from 1.
 Places filledPlaces() {
     Places places;
@@ -80,7 +76,7 @@ TEST(LollipopEndings, TheFanfareFollowsTheSilenceInTheFirstStepAndIsCutOffInTheL
     const std::string silence = "stop water.mp3";
     for (const auto& [number, order] : {std::pair{1, std::vector{silence, fanfare}}, {4, {fanfare, silence}}}) {
         StepRun run({4, number});
-        performAll(run);
+        run.performAll();
         run.player.waitUntil(run.step.end - headless::kFrame);
         engine::audio().loopEffect("water.mp3");  // shows when all effects are stopped
         run.game.takeEvents();
@@ -101,7 +97,7 @@ TEST(LastSteps, NoteTheRecipeAtTheLastTapOrOnlyAsTheyLeave) {
     for (const auto& [id, afterTheTap] : kCases) {
         StepRun run(id);
         game::RECEPIENO = 0;
-        performAll(run);
+        run.performAll();
         EXPECT_EQ(game::RECEPIENO, afterTheTap) << id;
         run.player.waitUntil(run.step.end);
         EXPECT_EQ(game::RECEPIENO, id.recipe) << id;

@@ -30,6 +30,14 @@ bool Spectator::sees(std::string_view file) const {
     return std::ranges::any_of(quads_, [&](const Quad& quad) { return quad.image && quad.image->file == file; });
 }
 
+std::vector<std::string> Spectator::pictures() const {
+    std::vector<std::string> files;
+    for (const Quad& quad : quads_) {
+        if (quad.image && quad.colour.opacity > 127) files.push_back(quad.image->file);
+    }
+    return files;
+}
+
 std::vector<std::string> Spectator::picturesAt(Point screenPoint) const {
     std::vector<std::string> files;
     const Quad* front = nullptr;

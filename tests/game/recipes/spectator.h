@@ -15,6 +15,8 @@ public:
 
     /// Whether any of this picture or particle effect is on the screen.
     bool sees(std::string_view file) const;
+    /// The pictures and particles that are more there than not, from back to front.
+    std::vector<std::string> pictures() const;
     /// The frontmost picture that is opaque at this point, and those on the same canvas beneath it, such as the spoon
     /// under its load. Particles and the hint hand are looked through.
     std::vector<std::string> picturesAt(engine::Point screenPoint) const;

@@ -53,6 +53,10 @@ StepRun::StepRun(StepId id) : step(id.step()) {
     game.startAt(kScenes.at(id.recipe - 1).at(id.number - 1)());
 }
 
+void StepRun::performAll() {
+    for (const Gesture& gesture : step.gestures) player.perform(gesture);
+}
+
 std::string StepRun::describe(const Gesture& gesture) const {
     return "gesture " + std::to_string(&gesture - step.gestures.data() + 1) + ", on " + gesture.picture;
 }

@@ -26,6 +26,8 @@ std::vector<StepId> allSteps();
 struct StepRun {
     explicit StepRun(StepId id);
 
+    /// Up to the last tap or drop.
+    void performAll();
     /// Which gesture of the step it is, for a failure's message.
     std::string describe(const Gesture& gesture) const;
     /// Presses there, and says whether the game answered as it does when it accepts the gesture.
