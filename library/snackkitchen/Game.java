@@ -17,7 +17,10 @@ public final class Game {
     /** After start(): opens the window and runs the first scene. */
     public static native void launch(String assetFolder, String writableFolder);
 
-    /** After launch(): plays and shows one frame. False once the player has quit. */
+    /**
+     * After launch(): plays and shows one frame, or waits for an event while the window is minimised. False once the
+     * player has quit.
+     */
     public static native boolean step(double elapsedSeconds);
 
     /** Ends the game and closes its window. */
