@@ -53,8 +53,9 @@ Assets::~Assets() {
 std::filesystem::path Assets::path(std::string_view file) const {
     std::filesystem::path place = folder_ / file;
     std::error_code unreachable;
-    if (!std::filesystem::is_regular_file(place, unreachable))
+    if (!std::filesystem::is_regular_file(place, unreachable)) {
         throw AssetError(file, "not found in " + folder_.string());
+    }
     return place;
 }
 

@@ -33,8 +33,9 @@ std::optional<Found> lookUp(JavaVM& machine, const engine::PlatformMethod& metho
     JNIEnv* const java = environmentOf(machine);
     if (!java) return std::nullopt;
     if (jclass owner = java->FindClass(method.classPath)) {
-        if (jmethodID id = java->GetStaticMethodID(owner, method.name, method.signature))
+        if (jmethodID id = java->GetStaticMethodID(owner, method.name, method.signature)) {
             return Found{*java, owner, id};
+        }
         java->DeleteLocalRef(owner);
     }
     java->ExceptionClear();

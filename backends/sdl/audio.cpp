@@ -45,8 +45,9 @@ void Audio::startMusic(const std::filesystem::path& file) {
     checkSound(file);
     if (!hasDevice_) return;
     music_.reset(Mix_LoadMUS(file.c_str()));
-    if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0)
+    if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0) {
         throw engine::AssetError(file.filename().string(), Mix_GetError());
+    }
     setMusicPaused(false);
 }
 

@@ -34,12 +34,14 @@ void deliver(const SDL_Event& event, const Window& window, Audio& audio, engine:
     engine::Input& input = engine.input();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
+            if (event.button.button == SDL_BUTTON_LEFT) {
                 input.touchDown(inDesignSpace(event.button.x, event.button.y, window));
+            }
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK)
+            if (event.motion.state & SDL_BUTTON_LMASK) {
                 input.touchMove(inDesignSpace(event.motion.x, event.motion.y, window));
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) input.touchUp();

@@ -55,8 +55,9 @@ void Renderer::draw(const engine::DrawList& list) {
 
 std::size_t Renderer::decodedBytes() const {
     std::size_t pixels = 0;
-    for (const auto& [image, picture] : pictures_)
+    for (const auto& [image, picture] : pictures_) {
         pixels += static_cast<std::size_t>(image->size.width * image->size.height);
+    }
     return pixels * sizeof(Pixel);
 }
 

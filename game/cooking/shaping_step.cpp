@@ -28,9 +28,10 @@ ShapingStep::ShapingStep(const StepFrame& frame, Shaping ownShaping, std::option
 
 void ShapingStep::addSprites() {
     board = addSprite("r1_board.png", shaping.boardStart, {.scale = shaping.boardScale});
-    if (flouring)
+    if (flouring) {
         boardFlour =
             addSprite("r1_boardflour.png", flouring->boardFlour, {.scale = shaping.boardScale, .opacity = kHidden});
+    }
 
     bowl = MixingBowl(*this, shaping.bowlStart, {.scale = shaping.propScale});
     bowlMixture = bowl.addLayer(shaping.mixture);

@@ -41,8 +41,9 @@ void DecorationView::setTopBar() {
 
 void DecorationView::setToolPanel(Sprite* background) {
     categoryBar = std::make_unique<CategoryBar>(*this, RECEPIENO, background);
-    for (int number = 1; number <= std::ssize(serving.categories); ++number)
+    for (int number = 1; number <= std::ssize(serving.categories); ++number) {
         panels.emplace_back(*this, serving, number);
+    }
     closeButton = addSprite("close.png", {kServingShift(803, 0).x, bottomBarY(162)}, {.scale = 0, .opacity = kBusy});
 }
 

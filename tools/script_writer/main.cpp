@@ -35,8 +35,9 @@ int run(const std::vector<std::string>& words) {
 
     if (withShots) {
         const std::string& folder = words[1];
-        if (folder.find_first_of(" \t\n#") != std::string::npos)
+        if (folder.find_first_of(" \t\n#") != std::string::npos) {
             return refuse("a script cannot name a folder with a space or a #");
+        }
         if (!std::filesystem::is_directory(folder)) return refuse(folder + ": no such folder");
         write(recipe, Photographer(print, folder));
     } else {

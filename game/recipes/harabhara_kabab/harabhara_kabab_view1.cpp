@@ -133,8 +133,9 @@ void HarabharaKababView1::setVegetables() {
     std::vector<Sprite*> moveTools;
     for (const Vegetable& vegetable : kVegetables) moveTools.push_back(addSprite(vegetable.carried, kParked));
     std::vector<FallingFood> pourAnims;
-    for (const Vegetable& vegetable : kVegetables)
+    for (const Vegetable& vegetable : kVegetables) {
         pourAnims.push_back(addFallingFood(*this, vegetable.falling, vegetable.fall));
+    }
     smallBowl.addFront(*this);
 
     for (int k = 0; k < kVegetableCount; ++k) {

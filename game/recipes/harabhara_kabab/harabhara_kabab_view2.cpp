@@ -101,8 +101,9 @@ void HarabharaKababView2::setBowlItem() {
 
 void HarabharaKababView2::setUseTool() {
     flourSpoon = addSpoon(*this, kFlourOnSpoon, at(1226, 524), {.anchor = {0.9f, 0.8f}});
-    for (const Spice& spice : kSpices)
+    for (const Spice& spice : kSpices) {
         spiceSpoons.push_back(addSpoon(*this, spice.fill, spice.start, {.anchor = {0.8f, 0.8f}}));
+    }
     smallBowl.addBack(*this);
     potatoCarrier = addSprite("r3_v2_MoveTool_potato.png", kParked);
     potatoPourAnim = addFallingFood(*this, "r1_potato_anim%d.png", shifted(598, 526));
@@ -113,8 +114,9 @@ void HarabharaKababView2::setUseTool() {
     mixingSpoon = addMixingSpoon(*this);
     flourPourAnim = addPowderFall(*this, kFallingFlour, shifted(534, 451), 0.8f);
     smallBowl.addFront(*this);
-    for (const Spice& spice : kSpices)
+    for (const Spice& spice : kSpices) {
         spicePourAnims.push_back(addPowderFall(*this, spice.falling, shifted(534, 451), {0.8f, 0.78f}));
+    }
 }
 
 void HarabharaKababView2::bringFirstBatch() {

@@ -67,8 +67,9 @@ void ManchurianView1::setBowlItem() {
 void ManchurianView1::setUseTool() {
     flourSpoon = addSpoon(*this, kFlourOnSpoon, at(1226, 524), {.anchor = {0.9f, 0.8f}});
     smallBowl.addBack(*this);
-    for (const std::string& file : numberedUpTo("r4_V1_moveTool_%d.png", kVegetableCount))
+    for (const std::string& file : numberedUpTo("r4_V1_moveTool_%d.png", kVegetableCount)) {
         moveTools.push_back(addSprite(file, kParked));
+    }
     saltShaker = addShaker(*this, "r1_panelTool_6.png");
     mixingSpoon = addMixingSpoon(*this);
     for (const char* frames : {"r4_v1_tool1_anim%d.png", "r4_v1_tool2_anim%d.png", "r4_v1_tool3_anim%d.png"}) {

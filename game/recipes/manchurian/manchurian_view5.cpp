@@ -86,8 +86,9 @@ ManchurianView5::ManchurianView5()
 void ManchurianView5::setBackground() {
     stove.addToPan("r3_oil.png");
     oilParticle = stove.addOilParticle();
-    for (const Ingredient& ingredient : kIngredients)
+    for (const Ingredient& ingredient : kIngredients) {
         panContents.push_back(addSprite(ingredient.inPan, kInPan, {.scale = 0}));
+    }
     panContents[kSauce]->scale = scaled(1);
     panContents[kSauce]->opacity = kHidden;
     stove.addPanFront();

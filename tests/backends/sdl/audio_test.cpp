@@ -37,8 +37,10 @@ private:
         auto& self = *static_cast<Microphone*>(listener);
         const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
         const std::scoped_lock lock(self.mutex_);
-        if (self.heard_.empty() && self.start_ == Start::atFirstSound && std::count(bytes, bytes + length, 0) == length)
+        if (self.heard_.empty() && self.start_ == Start::atFirstSound &&
+            std::count(bytes, bytes + length, 0) == length) {
             return;
+        }
         self.heard_.insert(self.heard_.end(), samples, samples + length / 2);
         self.grown_.notify_one();
     }

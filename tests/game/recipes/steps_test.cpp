@@ -40,8 +40,9 @@ void pickWhenArmed(StepRun& run, const Gesture& gesture, Duration armed, Point f
 /// Passes the target by a hair on all four sides, and ends far from it.
 void skirt(Player& player, Target target) {
     if (target.reach) {
-        for (const Point side : {Point{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        for (const Point side : {Point{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             player.move(target.finger + side * (*target.reach + 1));
+        }
     }
     player.move(kAloft);
 }
@@ -157,8 +158,9 @@ TEST_P(EveryStep, FollowsEachGestureWithItsSoundsAndLeavesNoLoopRunning) {
 
         std::vector<std::string> heard;
         for (const Event& event : game.events()) {
-            if (event.time >= done && event.startsSound() && isEverCued(event.text))
+            if (event.time >= done && event.startsSound() && isEverCued(event.text)) {
                 heard.push_back(cueText(event.text, event.time - done));
+            }
         }
         EXPECT_THAT(heard, testing::UnorderedElementsAreArray(expected)) << run.describe(gesture);
     }

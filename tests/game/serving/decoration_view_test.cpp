@@ -181,8 +181,9 @@ TEST_P(ServingScene, ACategoryAnswersOnlyOnceAllButtonsHaveArrivedAndWhileNoOthe
 }
 
 TEST_P(ServingScene, EachItemChangesExactlyItsOwnLayers) {
-    for (UnlockTable* unlocked : {&recepie1btnadd, &recepie2btnadd, &recepie3btnadd, &recepie4btnadd})
+    for (UnlockTable* unlocked : {&recepie1btnadd, &recepie2btnadd, &recepie3btnadd, &recepie4btnadd}) {
         unlocked->fill(1);
+    }
     for (int category = 1; category <= categories; ++category) {
         const Choice& choice = recipe.choices.at(category - 1);
         enter(recipe.number);
