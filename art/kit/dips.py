@@ -55,8 +55,8 @@ def chunks(colours):
     return heap([solid(blob(8, 6.5, seed, .2, 5), colour, 1.2) for seed, colour in enumerate(colours)], 43, 13, 17, 42, seed=4)
 
 
-def mint_tip(x=0, y=0):
-    return at(x, y - 5, mint_sprig(), scale=.72)
+def mint_tip(x):
+    return at(x, -3, mint_sprig(), scale=.72)
 
 
 @dataclass(frozen=True)
@@ -107,4 +107,4 @@ def ketchup():
 
 
 def mint_chutney():
-    return Cup(TEAL, marks=round_wall(dot(5))).holding("#7cb83c", specks(("#3f7d22", "#c4e58a")) + mint_tip(4, 2))
+    return Cup(TEAL, marks=round_wall(dot(5))).holding("#7cb83c", specks(("#3f7d22", "#c4e58a")) + mint_tip(4))

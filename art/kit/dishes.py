@@ -46,12 +46,12 @@ def lettuce_bed(scale, *places):
     return "".join(laid_flat(x, y, garnish.lettuce(seed), scale, turn) for seed, (x, y, turn) in enumerate(places))
 
 
-def onion_rings(x, y, scale=1):
+def onion_rings(x, y, scale):
     return "".join(laid_flat(x + dx * scale, y + dy * scale, garnish.onion_ring(radius), scale)
                    for dx, dy, radius in ((-20, -3, 27), (4, 4, 24), (26, -2, 20)))
 
 
-def tomato_slices(x, y, scale=1):
+def tomato_slices(x, y, scale):
     return "".join(laid_flat(x + 22 * i * scale, y + 3 * i * scale, garnish.tomato_slice(), scale, 25 * i) for i in (-1, 0, 1))
 
 

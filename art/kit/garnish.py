@@ -87,9 +87,9 @@ def cucumber_slice():
             + _around(7, solid(ellipse(2, 4.5, 0, -11), "#fbffe9", 0) + line(ellipse(2, 4.5, 0, -11), "#a8cf72", .8)))
 
 
-def green_onion_ring(colour="#5cc436"):
+def green_onion_ring():
     """A slanting snip, 16 across."""
-    top = ellipse(7.5, 5, 0, -1.5)
+    top, colour = ellipse(7.5, 5, 0, -1.5), "#5cc436"
     return (solid("M-7.5 -1.5V2A7.5 5 0 0 0 7.5 2V-1.5Z", tone(colour, -.12), 1.2) + flat(top, tone(colour, .45)) + edge(top, colour, 1)
             + flat(ellipse(4.4, 2.5, 0, -1.4), tone(colour, -.35)))
 

@@ -14,10 +14,10 @@ def fresh_leaf(dice):
     return spinach_leaf(tone(COLOURS["spinach"], dice.uniform(0, .22)))
 
 
-def raw_spinach(rx, ry, rise, count=24):
+def raw_spinach(rx, ry, rise):
     """Whole leaves, their tips pointing outwards."""
     dice = random.Random(4)
-    places = sorted(spots(rx - 26, ry - 12, count), key=lambda spot: -spot[2])
+    places = sorted(spots(rx - 26, ry - 12, 24), key=lambda spot: -spot[2])
     return "".join(lifted(at(x, y - rise * (1 - reach ** 2), at(0, 0, fresh_leaf(dice), x * 1.1 + dice.uniform(-35, 35) + (y > 8) * x * .5),
                              0, (.74, .58)), 2) for x, y, reach in places)
 

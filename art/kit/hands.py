@@ -54,8 +54,8 @@ def rolling_hand():
     return plump(outline, SKIN, 12, 3) + line(creases, _CREASE, 3) + nails + nail(*_bent(-86, -153), 17, -56)
 
 
-def sleeve(top, bottom, colour=TEAL):
+def sleeve(top, bottom):
     """The same at every height, so that two lengths join without a seam."""
-    return (graded(f"M-52 {top}H56V{bottom}H-52Z", (tone(colour, .1), tone(colour, .3), colour, tone(colour, -.22)), across=True)
+    return (graded(f"M-52 {top}H56V{bottom}H-52Z", (tone(TEAL, .1), tone(TEAL, .3), TEAL, tone(TEAL, -.22)), across=True)
             + flat("".join(f"M{x} {top}h6V{bottom}h-6Z" for x in (-38, -14, 12, 36)), CREAM, .4)
-            + flat("".join(f"M{x} {top}h3V{bottom}h-3Z" for x in (-53, 54)), tone(colour, -.48)))
+            + flat("".join(f"M{x} {top}h3V{bottom}h-3Z" for x in (-53, 54)), tone(TEAL, -.48)))

@@ -23,8 +23,8 @@ def wallpaper(colour, bottom):
     return flat(strip(TOP, bottom), colour) + stripes + inside(strip(TOP, bottom), hearts)
 
 
-def tiles(colour, top, rows, height=46):
-    dice = random.Random(3)
+def tiles(colour, top, rows):
+    dice, height = random.Random(3), 46
     wall = flat(strip(top, top + rows * height), tone(colour, -.1))
     for row in range(rows):
         for x in range(-432 + row % 2 * 48, 480, 96):
@@ -98,7 +98,7 @@ def table_checks(colour):
     return at(0, 300, at(0, 0, gingham(colour, 720, 40), 45), scale=(1, .5))
 
 
-def window(width, height, curtain=CORAL):
+def window(width, height, curtain):
     w, h = width / 2, height / 2
     glass, checks = rounded(width - 30, height - 30, 10), gingham(tone(curtain, .15))
     drape = (f"M{-w - 16} {-h}H{-w * .42}Q{-w * .5} {h * .05} {-w + 16} {h * .32}"
@@ -118,8 +118,9 @@ def board(width):
     return lifted(plump(rounded(width, 17, 7), tone(WOOD, .15), 4, 2), 5, .25)
 
 
-def jar(colour, height=74, width=48):
+def jar(colour, height):
     """Standing on the origin, with beans or spice of the colour inside."""
+    width = 48
     body = rounded(width, height, 13, 0, -height / 2)
     beans = heap([solid(ellipse(6, 4.5), tone(colour, amount), .8) for amount in (0, .2)], width * .6, height * .36, 0, 60, 2)
     contents = inside(rounded(width - 9, height - 9, 10, 0, -height / 2), flat(rounded(width, height * .7, 0, 0, -height * .35), colour)
@@ -128,7 +129,7 @@ def jar(colour, height=74, width=48):
             + plump(rounded(width - 8, 14, 5, 0, -height - 4), WOOD, 3, 2))
 
 
-def herb_pot(colour=CORAL):
+def herb_pot(colour):
     """Standing on the origin."""
     leaf = "M0 0C-15 -10 -11 -30 0 -38C11 -30 15 -10 0 0Z"
     leaves = ((-4, -58, -22), (5, -60, 20), (0, -68, 0), (-8, -42, -62), (8, -42, 62), (-5, -42, -28), (5, -42, 26), (0, -38, 0))
@@ -147,9 +148,9 @@ def teapot(colour):
             + plump("M-20 0C-48 -14 -42 -58 0 -58S48 -14 20 0Z", colour, 7, 2, dots))
 
 
-def bunting(sag=46, count=11):
+def bunting():
     """Across the screen, from y = 0 at its edges."""
-    flags = ""
+    flags, count, sag = "", 11, 46
     for i in range(count):
         along = 2 * (i + .5) / count - 1
         flag = solid("M-26 0H26L3 52Q0 57 -3 52Z", FLAGS[i % len(FLAGS)], 1.8, flat(circle(6, 0, 18), WHITE, .8))
@@ -188,5 +189,5 @@ def kitchen():
                                   for x, colour, height in ((-58, SUNSHINE, 60), (0, CORAL, 76), (58, LEAF, 54)))
     crockery = board(186) + at(-32, -8, teapot(tone(VIOLET, .25)), scale=.9) + at(58, -8, herb_pot(ORANGE), scale=.8)
     wall = (wallpaper("#ffe9bd", -230) + tiles("#c9ece4", -238, 4) + rail(-240, CREAM, 12) + at(0, -650, bunting())
-            + at(0, -394, window(260, 236)) + at(-272, -300, spices) + at(272, -300, crockery))
+            + at(0, -394, window(260, 236, CORAL)) + at(-272, -300, spices) + at(272, -300, crockery))
     return wall + flat(strip(TOP, -60), CREAM, .24) + worktop(-56) + rail(-62, tone(WOOD, .2)) + drawers(532, "#b7e3d9")

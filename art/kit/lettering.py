@@ -30,9 +30,9 @@ def _script_layers(words, size, x, y, layers):
     return "".join(_text(words, size, x, y + size * drop, SCRIPT, paint, paint, size * spread) for drop, paint, spread in layers)
 
 
-def icing_under(lines, colour=CREAM):
+def icing_under(lines):
     """One border round several lines of shiny script, each given as (words, size, x, y)."""
-    layers = ((.075, tone(colour, -.4), .3), (0, tone(colour, -.4), .3), (.05, tone(colour, -.12), .26), (0, colour, .26))
+    layers = ((.075, tone(CREAM, -.4), .3), (0, tone(CREAM, -.4), .3), (.05, tone(CREAM, -.12), .26), (0, CREAM, .26))
     return "".join(_script_layers(*words, [layer]) for layer in layers for words in lines)
 
 
@@ -44,6 +44,6 @@ def shiny(words, size, x, y, colour):
     return gradient + _script_layers(words, size, x, y, ((.04, dark, .1), (0, dark, .1), (-.012, tone(colour, .8), .025), (0, fill, .02)))
 
 
-def headline(words, size, colour, x=0, y=0, icing=CREAM):
+def headline(words, size, colour, x=0, y=0):
     """Thick, shiny script on a border of icing."""
-    return icing_under([(words, size, x, y)], icing) + shiny(words, size, x, y, colour)
+    return icing_under([(words, size, x, y)]) + shiny(words, size, x, y, colour)

@@ -8,7 +8,7 @@ from kit.palette import WHITE, tone
 from kit.shapes import blob, circle, curve, ellipse
 
 WATER, OIL, BATTER = "#9fdcf5", "#f7c63d", "#fbeec6"
-SOY_SAUCE, CHILLI_SAUCE, KETCHUP, GRAVY = "#55291a", "#8fb532", "#d92f22", "#9a4420"
+SOY_SAUCE, KETCHUP, GRAVY = "#55291a", "#d92f22", "#9a4420"
 
 # What each recipe is shaped from: its colour, and the colours of its flecks.
 FILLINGS = {
@@ -45,9 +45,9 @@ def spiral(rx, ry, turn=0, laps=1.2, inner=.12):
     return curve([(rx * reach * math.cos(angle), ry * reach * math.sin(angle)) for reach, angle in places], closed=False)
 
 
-def swirl(colour, rx, ry, turn=0, arms=2, depth=5):
+def swirl(colour, rx, ry, turn=0, depth=5):
     """The furrows that stirring leaves in something thick."""
-    paths = "".join(spiral(rx, ry, turn + 360 * arm / arms, 2 / arms) for arm in range(arms))
+    paths = "".join(spiral(rx, ry, turn + arm, 1) for arm in (0, 180))
     return (blurred(depth * .35, at(0, depth * .4, line(paths, tone(colour, -.35), depth * 1.2, .5)))
             + line(paths, tone(colour, -.3), depth * .35, .6)
             + blurred(depth * .15, at(0, -depth * .7, line(paths, tone(colour, .6), depth * .7, .8))))
@@ -67,7 +67,7 @@ def flecks(colours, rx, ry, count, seed=1, size=3):
                       dice.uniform(-60, 60), dice.uniform(.7, 1.25)) for i, (x, y, _) in enumerate(spots(rx, ry, count)))
 
 
-def dough(colour, rx, ry, seed=1, marks=""):
+def dough(colour, rx, ry, seed, marks):
     """A soft, hand-made lump."""
     return plump(blob(rx, ry, seed, .028, 16), colour, min(14, ry * .24), min(2.2, ry * .09), marks)
 

@@ -105,6 +105,7 @@ def shadow(rx, ry, x=0, y=0, opacity=.3):
 
 def lifted(body, height=4, opacity=.3):
     """The body over a soft shadow of its own shape."""
-    return filtered(f'<feOffset in="SourceAlpha" dx="{height * .5}" dy="{height}"/><feGaussianBlur stdDeviation="{height * .6}" result="cast"/>'
+    return filtered(f'<feOffset in="SourceAlpha" dx="{height * .5}" dy="{height}"/>'
+                    f'<feGaussianBlur stdDeviation="{height * .6}" result="cast"/>'
                     f'<feFlood flood-color="{SHADOW}" flood-opacity="{opacity}"/><feComposite in2="cast" operator="in"/>'
                     '<feComposite in="SourceGraphic"/>', body)

@@ -17,13 +17,13 @@ def _cloud():
     return flat(outline, WHITE) + inner_rim(outline, SKY, -3, -8, 3, .3)
 
 
-def _foliage(rx, ry, seed, colour=LEAF):
+def _foliage(rx, ry, seed):
     """A ball of leaves that point away from its heart, sunlit at the top and dark underneath."""
     dice = random.Random(seed)
     leaves = ""
     for x, y, _ in reversed(spots(rx, ry, round(rx * ry / 34))):
         sun = min(1, max(0, .55 - .45 * y / ry - .15 * x / rx + dice.uniform(-.14, .14)))
-        green = blend(DEEP_GREEN, tone(colour, .3), sun)
+        green = blend(DEEP_GREEN, tone(LEAF, .3), sun)
         leaf = "M0 9C-10 3 -7 -8 0 -14C7 -8 10 3 0 9Z"
         leaves += at(x, y, flat(leaf, green) + line(leaf + "V-5", tone(green, -.25), 1.1, .8), 80 * x / rx + dice.uniform(-35, 35))
     return flat(ellipse(rx, ry), DEEP_GREEN) + lifted(leaves, 3, .25)

@@ -75,12 +75,12 @@ def gingham(colour, width, turn=0):
     return stripes([colour], width, 2 * width, .5, turn) + stripes([colour], width, 2 * width, .5, turn + 90)
 
 
-def tartan(colour, thread, turn=0):
+def tartan(colour, thread):
     return "".join(stripes([colour], 20, 48, .45, way) + at(0, 0, at(24, 0, stripes([thread], 3, 48, .85)), way)
-                   for way in (turn, turn + 90))
+                   for way in (0, 90))
 
 
-def chequers(colour, width, turn=0):
+def chequers(colour, width, turn):
     span = range(-round(_REACH / width), round(_REACH / width))
     return at(0, 0, flat("".join(f"M{i * width} {j * width}h{width}v{width}h{-width}Z" for i in span for j in span if (i + j) % 2),
                          colour), turn)
@@ -114,7 +114,7 @@ def leaf_veins(colour):
             + line("M-104 -1H104", tone(colour, .55), 4.5))
 
 
-def segments(flesh, pith, radius, count=9):
+def segments(flesh, pith, radius, count):
     """The cut face of a citrus fruit."""
     return dot(radius, flesh) + around(line(f"M0 0V{-radius}", pith, radius * .06), count, 0) + dot(radius * .1, pith) \
         + around(petal(radius * .12, tone(flesh, .4)), count, radius * .66, .5)

@@ -67,15 +67,15 @@ def sprinkle(name, rx, ry, count, seed=1, scale=1):
                    for x, y, _ in spots(rx, ry, count))
 
 
-def mound(name, rx, ry, rise, seed=1):
+def mound(name, rx, ry, rise):
     """A soft peak `rise` high, standing on an ellipse."""
-    powder, dice = POWDERS[name], random.Random(seed)
+    powder, dice = POWDERS[name], random.Random(1)
     slope = ((-1, 0), (-.74, .3), (-.42, .66), (-.16, .95), (.06, 1), (.34, .76), (.68, .36), (1, 0))
     foot = ((.78, .62), (.3, .97), (-.3, .97), (-.78, .62))
     outline = curve([(x * rx, -(y + dice.uniform(-.03, .03)) * rise) for x, y in slope]
                     + [(x * rx, y * ry * dice.uniform(.94, 1.06)) for x, y in foot])
     lee = f"M{rx * .08} {-rise}Q{rx * .14} {-rise * .2} {rx * .42} {ry}H{rx}V{-rise}Z"
     tall = (rise + ry) * .62
-    grains = at(0, (ry - rise) / 2, sprinkle(name, rx * 1.1, tall, round(3.4 * rx * tall / powder.spacing ** 2), seed))
+    grains = at(0, (ry - rise) / 2, sprinkle(name, rx * 1.1, tall, round(3.4 * rx * tall / powder.spacing ** 2)))
     marks = blurred(rx * .07, flat(lee, tone(powder.colour, -.25), .4)) + grains
     return plump(outline, powder.colour, min(7, rx * .1), 0, marks) + line(outline, tone(powder.colour, -.36), 1.7)

@@ -10,6 +10,7 @@ from kit.shapes import blob, circle, curve, ellipse, ring_points, rounded
 from kit.textures import grains, mottling, on_dome, relief
 
 RADIUS = 40
+_SEED = 1  # of the one ball that is followed from the board into the pan
 
 
 @dataclass(frozen=True)
@@ -41,8 +42,8 @@ def _shade_between(colours, share):
     return blend(colours[step], colours[step + 1], share * (len(colours) - 1) - step)
 
 
-def _round(seed, wobble=.025):
-    return blob(RADIUS, RADIUS * .96, seed, wobble, 10)
+def _round(wobble=.025):
+    return blob(RADIUS, RADIUS * .96, _SEED, wobble, 10)
 
 
 def _craggy(rx, ry, seed, crag, count=56):
@@ -79,9 +80,9 @@ def _modelled(outline, colour, shade, surface, line_width=2):
             + line(outline, tone(shade, -.22), line_width))
 
 
-def _mash(outline, filling, seed, height, marks=""):
+def _mash(outline, filling, height, marks=""):
     shade = tone(blend(filling.colour, "#e0780a", .3), -.26)
-    surface = relief(flat(outline, WHITE), shade, tone(filling.colour, .6), 11, height, seed) + _bits(filling, seed) + marks
+    surface = relief(flat(outline, WHITE), shade, tone(filling.colour, .6), 11, height, _SEED) + _bits(filling, _SEED) + marks
     return _modelled(outline, filling.colour, shade, surface)
 
 
@@ -90,35 +91,35 @@ def _shine(opacity):
             + gloss("M-27 -12Q-23 -23 -13 -27", 4, opacity) + flat(circle(2.2, -5, -29), WHITE, opacity))
 
 
-def lump(filling, seed=1):
+def lump(filling):
     """A spoonful, as it falls on the board."""
     outline = curve([(-45, 18), (-41, 5), (-41, -8), (-32, -19), (-24, -29), (-9, -29), (4, -34), (19, -29), (28, -20), (39, -13), (40, 2),
                      (46, 14), (40, 27), (26, 30), (13, 37), (-3, 34), (-19, 36), (-29, 29), (-39, 28)])
     folds = "M-32 -19Q-24 -17 -21 -10M28 -20Q20 -19 16 -12M40 2Q31 4 27 13M-29 29Q-27 21 -19 18M-3 34Q0 26 8 23"
-    return _mash(outline, filling, seed, 3, line(folds, tone(filling.colour, -.4), 2, .5))
+    return _mash(outline, filling, 3, line(folds, tone(filling.colour, -.4), 2, .5))
 
 
-def ball(filling, seed=1):
-    return _mash(_round(seed), filling, seed, 1.3)
+def ball(filling):
+    return _mash(_round(), filling, 1.3)
 
 
-def floured(filling, seed=1):
-    outline, flour = _round(seed), "#fffcf4"
-    dust = (flat(outline, flour, .5) + mottling(flat(outline, WHITE), flour, 13, seed, .62)
-            + flat(grains(RADIUS, RADIUS, 150, 1.1, seed), WHITE))
-    return _modelled(outline, filling.colour, "#c2a273", _bits(filling, seed) + dust)
+def floured(filling):
+    outline, flour = _round(), "#fffcf4"
+    dust = (flat(outline, flour, .5) + mottling(flat(outline, WHITE), flour, 13, _SEED, .62)
+            + flat(grains(RADIUS, RADIUS, 150, 1.1, _SEED), WHITE))
+    return _modelled(outline, filling.colour, "#c2a273", _bits(filling, _SEED) + dust)
 
 
-def battered(filling, seed=1):
+def battered(filling):
     """Wet from the bowl: the filling barely shows, and the batter is still running down it."""
-    outline, coat = _round(seed, .02), blend(BATTER, filling.colour, .15)
-    thick = ("M-45 0Q-35 -4 -33 6C-32 18 -23 20 -22 10S-12 2 -11 14S-1 31 1 19S10 5 12 13S22 21 23 10S33 -3 45 0V-45H-45Z")
-    surface = (flat(outline, filling.colour, .45) + blurred(.7, faded(.4, _bits(filling, seed))) + lifted(flat(thick, coat, .93), 2, .35)
+    outline, coat = _round(.02), blend(BATTER, filling.colour, .15)
+    thick = "M-45 0Q-35 -4 -33 6C-32 18 -23 20 -22 10S-12 2 -11 14S-1 31 1 19S10 5 12 13S22 21 23 10S33 -3 45 0V-45H-45Z"
+    surface = (flat(outline, filling.colour, .45) + blurred(.7, faded(.4, _bits(filling, _SEED))) + lifted(flat(thick, coat, .93), 2, .35)
                + gloss("M-29 8V11M-7 14L-6 20M16 11L17 13", 2, .9))
     return _modelled(outline, coat, "#cfa559", surface) + _shine(.9)
 
 
-def crumbed(cooked, seed=1, spicy=False):
+def crumbed(cooked, seed=_SEED, spicy=False):
     """In a coat of crumbs, from 0 (raw) to 1 (deep gold). A spicy coat is redder, and specked with chilli and coriander."""
     colour = blend(_shade_between(("#f1d294", "#f8c24e", "#f4a825"), cooked), "#e0560f", .38 * spicy)
     shade = blend(_shade_between(("#b98a45", "#b56a17", "#9c4208"), cooked), "#7d1f04", .5 * spicy)
@@ -138,23 +139,23 @@ def crumbed(cooked, seed=1, spicy=False):
     return _modelled(outline, colour, shade, surface, 1.7) + oil
 
 
-def broken_open(seed=1):
+def broken_open():
     """A fried cheese roll with its face torn off, and the cheese running out."""
     melt = "#ffe27a"
-    torn, face = _craggy(34, 29, seed, .06, 26), blob(29, 24, seed, .06, 12)
-    run = ("M-15 8C-9 18 -6 20 -7 28S1 38 2 30C3 24 8 23 9 29C10 36 6 38 9 42C13 47 40 46 41 40C42 35 29 36 26 30C23 23 31 12 31 2Z")
-    inner = (flat(torn, "#fbd98a") + relief(flat(torn, WHITE), "#c9862a", "#fff6d6", 5, 2, seed) + line(torn, "#a85a12", 1.4)
+    torn, face = _craggy(34, 29, _SEED, .06, 26), blob(29, 24, _SEED, .06, 12)
+    run = "M-15 8C-9 18 -6 20 -7 28S1 38 2 30C3 24 8 23 9 29C10 36 6 38 9 42C13 47 40 46 41 40C42 35 29 36 26 30C23 23 31 12 31 2Z"
+    inner = (flat(torn, "#fbd98a") + relief(flat(torn, WHITE), "#c9862a", "#fff6d6", 5, 2, _SEED) + line(torn, "#a85a12", 1.4)
              + line(face, "#dc9f2a", 2.4) + flat(face, melt))
     cheese = (inside("M-40 17L45 10V60H-40Z", line(run, "#cf8f1e", 2.6)) + graded(run, (melt, melt, "#ffd04a"))
               + glowing(ellipse(27, 23, 2, -5), ("#fffbe0", "#fff0a8", melt + "00")))
     places = ((-6, -15), (6, -19), (18, -13), (-16, -2), (6, -7), (-4, 1), (21, -1), (10, 7), (-10, 9))
     bits = "".join(at(x, y, _bit(*CHEESE.bits[i in (1, 3, 7)]) + flat(circle(1.2, -1.5, -1.5), WHITE, .8), 23 * i, .92)
                    for i, (x, y) in enumerate(places))
-    return (crumbed(1, seed) + at(3, -4, inner, -14) + cheese + bits
+    return (crumbed(1) + at(3, -4, inner, -14) + cheese + bits
             + gloss("M-4 22L-3 29M14 22Q17 30 15 38M22 41H28M-19 -8Q-15 -18 -7 -21", 2.2, .85))
 
 
-def kabab(cooked, seed=1):
+def kabab(cooked, seed=_SEED):
     """A patty 90 wide with a cashew pressed into it, from 0 (raw) to 1 (browned)."""
     green, sear = blend(KABAB.colour, "#559a26", .4 + .6 * cooked), "#b06a16"
     side, top = _craggy(44, 33, seed, .012, 40), blob(41, 25, seed, .025, 12, 0, -7)
@@ -168,7 +169,7 @@ def kabab(cooked, seed=1):
             + at(0, -8, at(0, 0, nut, -35 + (seed - 1) * 67), 0, (.95, .74)))
 
 
-def manchurian(cooked, seed=1):
+def manchurian(cooked, seed=_SEED):
     """From 0 (just in the oil) to 1 (deep brown)."""
     colour = _shade_between((MANCHURIAN.colour, "#e09c38", "#b85f16"), cooked)
     shade = _shade_between(("#a87a3a", "#94500f", "#5e2608"), cooked)
@@ -179,7 +180,7 @@ def manchurian(cooked, seed=1):
     return _modelled(outline, colour, shade, surface, 2.2)
 
 
-def glazed(seed=1):
+def glazed(seed=_SEED):
     """A manchurian ball wet with gravy."""
     colour, shade = "#ad4312", "#521403"
     outline = _craggy(RADIUS, RADIUS * .96, seed, .03, 22)
@@ -189,7 +190,7 @@ def glazed(seed=1):
     return _modelled(outline, colour, shade, surface) + _shine(.75) + gloss("M14 27Q24 22 29 12", 2.2, .35)
 
 
-def garnished(seed=1):
+def garnished(seed=_SEED):
     """A glazed ball with green onion and sesame caught on it."""
     dice = random.Random(seed)
     seeds = "".join(at(x, y - 8, sesame_seed(), dice.uniform(0, 360), .85) for x, y, _, _ in on_dome(30, 22, 6, seed))
@@ -211,6 +212,6 @@ def on_stick(head, turn=14, length=50, bead=CORAL):
     return head + at(0, 0, flat(ellipse(6, 3.2, 0, -29), "#7a3a0a", .55) + at(0, -28, stick(length, bead)), turn)
 
 
-def fried_potato(cooked, seed=1):
+def fried_potato(cooked, seed=_SEED):
     """The head of a lollipop."""
     return crumbed(cooked, seed, spicy=True)

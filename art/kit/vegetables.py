@@ -45,11 +45,11 @@ def coriander_leaf(colour=COLOURS["coriander"], width=FINE):
     return solid(outline, colour, width) + line("M0 8V-7M0 4L7-1M0 4L-7-1", tone(colour, .5), .9)
 
 
-def spinach_leaf(colour=COLOURS["spinach"], width=2.4):
+def spinach_leaf(colour):
     """About 50 by 110, its stalk end at (0, 54)."""
     veins = line("M0 30V-40M0 16Q10 10 17-2M0 16Q-10 10-17-2M0-2Q8-8 13-20M0-2Q-8-8-13-20M0-19L7-32M0-19L-7-32", tone(colour, .45), 1.8)
-    return (_stem("M0 20Q2 40 0 54", tone(colour, .35), 5, width)
-            + plump("M0 28C-38 30-30-36 0-52C30-36 38 30 0 28Z", colour, 5, width, veins))
+    return (_stem("M0 20Q2 40 0 54", tone(colour, .35), 5)
+            + plump("M0 28C-38 30-30-36 0-52C30-36 38 30 0 28Z", colour, 5, 2.4, veins))
 
 
 def chilli(colour):
@@ -73,13 +73,13 @@ def _kernel(colour, dice):
             + gloss("M-4.5-4.5Q-2-6 1-5.5", 1.8))
 
 
-def _cube(colour, dice, size, top=None):
-    a, b, c = (size * dice.uniform(.88, 1.1) for _ in range(3))
+def _cube(colour, dice):
+    a, b, c = (9 * dice.uniform(.88, 1.1) for _ in range(3))
     lid = [(-a, -b * .5), (0, -b), (c, -b * .5), (0, 0)]
     outline = polygon([*lid[:3], (c * .95, a * .55), (0, a), (-a * .95, a * .55)])
     return (edge(outline, colour, FINE * 2 + 1.5) + line(outline, colour, 1.8) + flat(outline, colour)
             + flat(polygon([(0, 0), lid[2], (c * .95, a * .55), (0, a)]), tone(colour, -.13))
-            + flat(polygon(lid), top or tone(colour, .45)))
+            + flat(polygon(lid), tone(colour, .45)))
 
 
 def _potato_chunk(colour, dice):
@@ -127,21 +127,9 @@ def _pepper_strip(colour, dice):
     return solid(outline, tone(colour, dice.uniform(-.28, -.08)), FINE, flesh) + gloss("M-9-1Q-6-4.5-1-4.5", 1.8)
 
 
-def _torn_leaf(colour, dice):
-    colour = tone(colour, dice.uniform(-.1, .15))
-    return solid(blob(13, 8, dice.random(), .25, 7), colour, FINE, line("M-12 1L12-1M-3 0L2-5M2 0L7 4", tone(colour, .4), 1))
-
-
-def _wedge(colour, dice):
-    pulp = flat("M-9-3A9 9 0 0 0 9-3Z", tone(colour, .55)) + line("M0-3V6M0-3L-6 3M0-3L6 3", WHITE, 1)
-    return at(0, 0, solid("M-12-4A12 12 0 0 0 12-4Z", colour, FINE, pulp), dice.uniform(-20, 20))
-
-
 _CUTS = {
     "pea": _pea, "corn": _kernel, "potato": _potato_chunk, "cheese": _shred, "cabbage": _ribbon, "onion": _onion_piece,
-    "garlic": _sliver, "capsicum": _pepper_strip, "spinach": _torn_leaf, "lemon": _wedge,
-    "carrot": lambda colour, dice: _cube(colour, dice, 9),
-    "tomato": lambda colour, dice: _cube(colour, dice, 9, "#ff8a6b"),
+    "garlic": _sliver, "capsicum": _pepper_strip, "carrot": _cube,
     "green chilli": lambda colour, dice: _ring(colour, dice, "#e4ef8a", seeds=3),
     "green onion": lambda colour, dice: _ring(dice.choice((colour, colour, PITH)), dice, tone(colour, -.3)),
     "coriander": lambda colour, dice: coriander_leaf(tone(colour, dice.uniform(-.15, .2))),

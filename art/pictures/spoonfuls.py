@@ -54,7 +54,7 @@ def falling(powder, frame):
             + grains)
 
 
-picture("r1_flour_spoon.png", CANVAS, lambda: at(*BOWL, spoon((188, -82), grip=CORAL)))
+picture("r1_flour_spoon.png", CANVAS, lambda: at(*BOWL, spoon((188, -82), 46, 24, grip=CORAL)))
 picture("bigspoon.png", BIG_CANVAS, lambda: at(*BIG_BOWL, spoon((310, -132), 72, 38, grip=SKY)))
 picture("bigspoonflour.png", BIG_CANVAS, lambda: at(*BIG_BOWL, mound("flour", 63, 20, 60)))
 

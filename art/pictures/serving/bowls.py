@@ -52,7 +52,7 @@ def _hoop(colour, drop, width):
     return line(f"M-200 {drop}A200 70 0 0 0 200 {drop}", colour, width)
 
 
-def _ribs(colour, width, count, wobble=0):
+def _ribs(colour, width, count, wobble):
     shares = [2 * (i + .5) / count - 1 for i in range(count)]
     return line("".join(f"M{s * 195:.0f} 10Q{s * 190 + wobble:.0f} 70 {s * 155:.0f} 105T{s * 60:.0f} 190" for s in shares), colour, width)
 

@@ -37,7 +37,7 @@ def cheese_mouse():
 
 def herb_dip_flower():
     cup = Cup(PINK, scalloped(6, 22), height=52, marks=round_wall(petal(13, tone(PINK, .5)), 22), lining=tone(PINK, .5))
-    return cup.holding("#a5d663", specks(("#3f7d22", WHITE), 16) + mint_tip(0, 2))
+    return cup.holding("#a5d663", specks(("#3f7d22", WHITE), 16) + mint_tip(0))
 
 
 def mustard_jar():
@@ -68,7 +68,7 @@ def mango_goblet():
 
 def coconut_chutney():
     hairs = round_wall(line("M-3 -6l2 12M5 6l1 12", "#c08a55", 1.6), 14, 9, 54)
-    return Cup("#8a5530", height=54, marks=hairs, lining=WHITE).holding("#f4f0d2", specks((INK, "#c9a86a"), 18, 1.6) + mint_tip(-6, 2))
+    return Cup("#8a5530", height=54, marks=hairs, lining=WHITE).holding("#f4f0d2", specks((INK, "#c9a86a"), 18, 1.6) + mint_tip(-6))
 
 
 def beetroot_lotus():
