@@ -6,9 +6,9 @@ from kit.bowls import TILT
 from kit.contours import ROUND, laid, laid_points
 from kit.garnish import mint_sprig
 from kit.heaps import heap
+from kit.motifs import dot
 from kit.paint import at, edge, flat, gloss, hollow, inside, line, plump, shadow, solid
 from kit.palette import CHERRY, CHINA, CREAM, SHADOW, TEAL, tone
-from kit.patterns import dot
 from kit.shapes import blob, ellipse, polygon
 
 RADIUS = 64  # of every cup's rim

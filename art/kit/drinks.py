@@ -1,8 +1,9 @@
 """Cold drinks, about 140 wide and 290 high. The origin is the middle of the foot, where it meets the table."""
-from kit.garnish import lemon_slice, mint_sprig
-from kit.paint import at, edge, faded, flat, gloss, graded, inside, line, plump, shadow, solid
+from kit.garnish import lemon_slice, melon_wedge, mint_sprig
+from kit.motifs import face, little_heart, petal
+from kit.paint import at, edge, faded, flat, gloss, graded, inside, line, mirrored, plump, shadow, solid
 from kit.palette import CHERRY, CORAL, CREAM, GLASS, INK, LEAF, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
-from kit.patterns import face, little_heart, mirrored, petal, sprinkles, stripes
+from kit.patterns import sprinkles, stripes
 from kit.shapes import circle, ellipse, rounded
 
 _GLASS_LINE = "#5f9fb3"
@@ -24,13 +25,6 @@ def _bubbles(*places):
 
 def _citrus_wheel(colour, radius):
     return at(0, 0, lemon_slice(colour), scale=radius / 32)
-
-
-def melon_wedge():
-    """64 across, with its point up."""
-    pips = "".join(at(x, y, petal(3.5, INK)) for x, y in ((-9, 4), (9, 4), (0, -12)))
-    return (solid("M0 -36L32 24Q0 42 -32 24Z", LEAF, 2) + flat("M0 -36L28 18Q0 34 -28 18Z", CREAM)
-            + solid("M0 -36L26 14Q0 29 -26 14Z", "#ff5468", 0, pips))
 
 
 def _glass(outline, mouth, level, colours, afloat="", straw=""):

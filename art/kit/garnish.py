@@ -2,8 +2,9 @@
 import math
 import random
 
-from kit.paint import at, edge, flat, gloss, glowing, inside, line, plump, solid
-from kit.palette import tone
+from kit.motifs import dot, petal
+from kit.paint import around, at, edge, flat, gloss, glowing, inside, line, plump, solid
+from kit.palette import CREAM, INK, LEAF, ORANGE, tone
 from kit.shapes import circle, curve, ellipse, ring_points
 from kit.vegetables import coriander_leaf
 
@@ -102,3 +103,15 @@ def cashew(colour="#fbe6b4"):
     """38 across."""
     nut = "M-17 -7C-12 -12 -8 -7 -5 -4Q0 0 5 -4C9 -9 14 -13 18 -7C22 3 11 12 0 12S-22 2 -17 -7Z"
     return plump(nut, colour, 3, 0) + line(nut, "#a8742e", 1.4) + gloss("M-14 -4Q-11 2 -5 4", 2, .8)
+
+
+def melon_wedge():
+    """64 across, with its point up."""
+    pips = "".join(at(x, y, petal(3.5, INK)) for x, y in ((-9, 4), (9, 4), (0, -12)))
+    return (solid("M0 -36L32 24Q0 42 -32 24Z", LEAF, 2) + flat("M0 -36L28 18Q0 34 -28 18Z", CREAM)
+            + solid("M0 -36L26 14Q0 29 -26 14Z", "#ff5468", 0, pips))
+
+
+def carrot_flower():
+    return (around(solid(circle(12), ORANGE, 1.8), 5, 16) + dot(18, ORANGE) + around(petal(6, tone(ORANGE, .5)), 5, 13)
+            + dot(4, tone(ORANGE, .6)))

@@ -1,11 +1,12 @@
 """The kabab's greens as they are cooked. Each heap stands on an ellipse round the origin."""
 import random
 
+from kit.chopped_vegetables import chopped
 from kit.heaps import heap, spots
 from kit.paint import at, flat, gloss, lifted, line, solid
 from kit.palette import tone
 from kit.shapes import blob
-from kit.vegetables import COLOURS, chopped, spinach_leaf
+from kit.vegetables import COLOURS, spinach_leaf
 
 WILTED, PASTE = "#2c8538", "#5fa83a"
 

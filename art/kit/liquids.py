@@ -10,14 +10,6 @@ from kit.shapes import blob, circle, curve, ellipse
 WATER, OIL, BATTER = "#9fdcf5", "#f7c63d", "#fbeec6"
 SOY_SAUCE, KETCHUP, GRAVY = "#55291a", "#d92f22", "#9a4420"
 
-# What each recipe is shaped from: its colour, and the colours of its flecks.
-FILLINGS = {
-    "cheese roll": ("#fde08a", ("#ffc21f", "#72c73c")),
-    "kabab": ("#7fb843", ("#3d8a2f", "#b9de6e", "#f2e3a0")),
-    "manchurian": ("#f8d99c", ("#ff8a24", "#4aa83e", "#c6e88e")),
-    "lollipop": ("#f7bc55", ("#d63c22", "#4aa83e")),
-}
-
 
 def pool(colour, rx, ry, opacity=1, marks=""):
     """A level, shining surface."""

@@ -7,6 +7,8 @@ import hashlib
 from kit.palette import SHADOW, WHITE, tone
 from kit.shapes import ellipse
 
+_OUTLINE = -.48  # the tone of a thing's outline
+
 
 def define(tag, attributes, body):
     """A gradient, clip or filter named after its content, so that pieces never clash. Returns (definition, url)."""
@@ -18,6 +20,20 @@ def at(x, y, body, turn=0, scale=1):
     """Moved, turned clockwise in degrees, and scaled by a number or an (x, y) pair."""
     sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
     return f'<g transform="translate({x:.1f} {y:.1f}) rotate({turn:.1f}) scale({sx:.3f} {sy:.3f})">{body}</g>'
+
+
+def flipped(body):
+    return at(0, 0, body, scale=(-1, 1))
+
+
+def mirrored(half):
+    return half + flipped(half)
+
+
+def around(motifs, count, radius, phase=0):
+    """A motif, or a list of them in turn, standing round a circle with their tops outwards."""
+    motifs = [motifs] if isinstance(motifs, str) else motifs
+    return "".join(at(0, 0, at(0, -radius, motifs[i % len(motifs)]), 360 * (i + phase) / count) for i in range(count))
 
 
 def faded(opacity, body):
@@ -66,7 +82,12 @@ def glowing(outline, colours, x=.5, y=.5, reach=.5):
 
 
 def edge(outline, colour, width=3):
-    return line(outline, tone(colour, -.48), width) if width else ""
+    return line(outline, tone(colour, _OUTLINE), width) if width else ""
+
+
+def cord(path, colour, thickness, width=2.4, shade=_OUTLINE):
+    """A stalk, a handle or a rope of sauce: a thick line, with an outline `width` wide on either side."""
+    return line(path, tone(colour, shade), thickness + 2 * width) + line(path, colour, thickness)
 
 
 def solid(outline, colour, width=3, marks=""):

@@ -1,11 +1,10 @@
 """The garden behind the serving table, drawn about the middle of the screen like every background."""
 import random
 
+from kit.backdrops import TOP, bunting, strip
 from kit.heaps import spots
-from kit.kitchen import TOP, bunting, strip
-from kit.paint import at, flat, glowing, graded, inner_rim, lifted, line, plump, solid
+from kit.paint import around, at, flat, glowing, graded, inner_rim, lifted, line, plump, solid
 from kit.palette import CORAL, CREAM, LEAF, PINK, SKY, SUNSHINE, VIOLET, WHITE, WOOD, blend, tone
-from kit.patterns import around
 from kit.shapes import circle, ellipse, rounded
 
 HEDGE_FOOT = -196

@@ -1,61 +1,13 @@
-"""What is printed on china and cloth. A motif is centred on the origin; a pattern fills a contour's space (see contours.py)."""
+"""What is printed on china and cloth. A pattern fills a contour's space (see contours.py)."""
 import math
 import random
 
-from kit.paint import at, flat, line, solid
-from kit.palette import INK, PINK, SUNSHINE, WHITE, tone
-from kit.shapes import circle, curve, ellipse, heart, star
+from kit.motifs import dot, petal
+from kit.paint import around, at, flat, line
+from kit.palette import tone
+from kit.shapes import curve
 
 _REACH = 120
-
-
-def dot(size, colour=WHITE):
-    return flat(circle(size), colour)
-
-
-def little_heart(size, colour=WHITE):
-    return flat(heart(size), colour)
-
-
-def little_star(size, colour=SUNSHINE):
-    return flat(star(size, size * .5), colour) + line(star(size, size * .5), colour, size * .25)
-
-
-def cut_star(size, colour):
-    """A star with a body of its own and soft points."""
-    outline = star(size, size * .52)
-    return line(outline, tone(colour, -.42), 7.5) + line(outline, colour, 4) + solid(outline, colour, 0)
-
-
-def petal(size, colour=WHITE):
-    """A drop with its point up."""
-    return flat(f"M0 {-size}C{size * .9} {-size * .1} {size * .75} {size} 0 {size}S{-size * .9} {-size * .1} 0 {-size}Z", colour)
-
-
-def daisy(size, colour=WHITE, eye=SUNSHINE, petals=6):
-    return around(flat(ellipse(size * 1.9 / petals, size * .42), colour), petals, size * .6) + dot(size * .3, eye)
-
-
-def sprig(size, colour):
-    """Two leaves on one stalk."""
-    return "".join(at(side * size * .5, 0, petal(size * .6, colour), side * 55) for side in (-1, 1))
-
-
-def face(size, cheeks=PINK):
-    """Eyes, cheeks and a smile, 2 * size wide."""
-    eye = flat(ellipse(11, 13), INK) + flat(circle(4.5, -3, -5) + circle(2, 4, 5), WHITE)
-    return at(0, 0, at(-46, -10, eye) + at(46, -10, eye) + mirrored(flat(ellipse(16, 10, 76, 10), cheeks, .7))
-              + line("M-15 10Q0 27 15 10", INK, 5), scale=size / 100)
-
-
-def mirrored(half):
-    return half + at(0, 0, half, scale=(-1, 1))
-
-
-def around(motifs, count, radius, phase=0):
-    """A motif, or a list of them in turn, standing round a circle with their tops outwards."""
-    motifs = [motifs] if isinstance(motifs, str) else motifs
-    return "".join(at(0, 0, at(0, -radius, motifs[i % len(motifs)]), 360 * (i + phase) / count) for i in range(count))
 
 
 def all_over(motifs, step):

@@ -3,9 +3,9 @@ from dataclasses import dataclass
 
 from kit.bowls import TILT
 from kit.contours import ROUND, laid, painted
-from kit.paint import at, blurred, edge, flat, gloss, graded, inner_rim, inside, line, solid
+from kit.motifs import daisy, dot
+from kit.paint import around, at, blurred, edge, flat, gloss, graded, inner_rim, inside, line, solid
 from kit.palette import CHINA, CORAL, SHADOW, SKY, WHITE, tone
-from kit.patterns import around, daisy, dot
 
 
 @dataclass(frozen=True)

@@ -2,7 +2,7 @@
 from kit import symbols
 from kit.buttons import embossed
 from kit.lettering import SCRIPT, outlined
-from kit.paint import at, edge, flat, gloss, glowing, inner_rim, lifted, line, plump, solid
+from kit.paint import at, edge, gloss, glowing, inner_rim, lifted, line, plump, solid
 from kit.palette import CREAM, SHADOW, SKY, STEEL, SUNSHINE, VIOLET, WHITE, tone
 from kit.patterns import stitches
 from kit.shapes import circle, rounded
@@ -22,10 +22,6 @@ def ribbon(words, width, colour):
     tail = solid(f"M{w - 30} -16H{w + 40}L{w + 22} 13L{w + 40} 42H{w - 30}Z", tone(colour, -.16), 2.5)
     band = plump(rounded(width, 68, 14), colour, 6, 2.5)
     return lifted(tail + at(0, 0, tail, scale=(-1, 1)) + band, 3) + outlined(words, 42, colour, y=-2, font=SCRIPT)
-
-
-def twinkle(size, colour=WHITE):
-    return flat(f"M0 {-size}Q0 0 {size} 0Q0 0 0 {size}Q0 0 {-size} 0Q0 0 0 {-size}Z", colour) + flat(circle(size * .3), colour)
 
 
 def padlock(face, is_open=False):

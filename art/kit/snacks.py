@@ -1,9 +1,9 @@
 """The four snacks at every stage of their making. Each is centred on the origin; a ball's radius is RADIUS."""
 import random
-from dataclasses import dataclass
 
+from kit.fillings import CHEESE, KABAB, MANCHURIAN
 from kit.garnish import cashew, green_onion_ring, sesame_seed
-from kit.liquids import BATTER, FILLINGS
+from kit.liquids import BATTER
 from kit.paint import at, blurred, faded, flat, gloss, glowing, graded, inner_rim, inside, lifted, line, solid
 from kit.palette import CORAL, WHITE, blend, tone
 from kit.shapes import blob, circle, curve, ellipse, ring_points, rounded
@@ -11,29 +11,6 @@ from kit.textures import grains, mottling, on_dome, relief
 
 RADIUS = 40
 _SEED = 1  # of the one ball that is followed from the board into the pan
-
-
-@dataclass(frozen=True)
-class Filling:
-    colour: str
-    bits: tuple  # (outline, colour) of each thing chopped into it
-    count: int   # how many bits show on a ball
-
-
-_KERNEL, _PEA, _SHRED, _FLECK = rounded(9, 8, 3.2), circle(4.8), rounded(9, 2.6, 1.2), "M-2.6 -1L0 -2.6L2.8 -.6L1 2.4L-2 1.8Z"
-_DICE = rounded(7.5, 5.5, 1.6)
-
-
-def _filling(name, shapes, count):
-    """In the colours that it has in the mixing bowl."""
-    colour, bit_colours = FILLINGS[name]
-    return Filling(colour, tuple(zip(shapes, bit_colours)), count)
-
-
-CHEESE = _filling("cheese roll", (_KERNEL, _PEA), 16)
-KABAB = _filling("kabab", (_SHRED, circle(3), _FLECK), 44)
-MANCHURIAN = _filling("manchurian", (_DICE, _DICE, _SHRED), 34)
-POTATO = _filling("lollipop", (_FLECK, _DICE), 28)
 
 
 def _shade_between(colours, share):

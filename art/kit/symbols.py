@@ -1,5 +1,5 @@
 """What the buttons say to a child who cannot read. Each is symbol(colour, extra), about 46 across, grown by `extra` all round."""
-from kit.paint import at, flat, line
+from kit.paint import flat, flipped, line
 from kit.shapes import circle, rounded, star
 
 
@@ -9,14 +9,14 @@ def symbol(filled="", stroked="", width=8, softness=4):
                                   + line(stroked, colour, width + 2 * extra))
 
 
-def mirrored(other):
-    return lambda colour, extra: at(0, 0, other(colour, extra), scale=(-1, 1))
+def _reversed(other):
+    return lambda colour, extra: flipped(other(colour, extra))
 
 
 _SPEAKER = "M-21 -7H-13L-2 -17V17L-13 7H-21Z"
 
 FORWARD = symbol("M-18 -6H1V-17L20 0L1 17V6H-18Z", softness=6)
-BACK = mirrored(FORWARD)
+BACK = _reversed(FORWARD)
 PLAY = symbol("M-10 -17L19 0L-10 17Z", softness=8)
 HOME = symbol("M0 -20L21 0H14V17H6V5H-6V17H-14V0H-21Z")
 RECIPE_BOOK = symbol("M-4 -11Q-12 -17 -22 -14V13Q-12 10 -4 16ZM4 -11Q12 -17 22 -14V13Q12 10 4 16Z", softness=3)

@@ -6,7 +6,7 @@ from kit.paint import at, flat, gloss, graded, inside, lifted, line, plump, shad
 from kit.palette import CHERRY, CREAM, IRON, LEAF, NAVY, SKY, STEEL, SUNSHINE, TEAL, WHITE, tone
 from kit.powders import POWDERS, mound, sprinkle
 from kit.shapes import ellipse, rounded
-from kit.vegetables import whole
+from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
 SHAKER, BOTTLE, TALL_BOTTLE = (82, 210), (86, 220), (80, 250)

@@ -1,26 +1,14 @@
-"""The round buttons, and what points at things."""
+"""The round buttons, and the one that starts the game."""
 from kit import symbols
 from kit.buttons import embossed, icon_button, sweet
-from kit.hands import ROLLED_BALL, cuff, pointing_hand, rolling_hand, sleeve
 from kit.lettering import SCRIPT, outlined
-from kit.paint import at, filtered, gloss, lifted, line, plump
-from kit.palette import CORAL, LEAF, ORANGE, SKY, TEAL, VIOLET, WHITE
+from kit.paint import at
+from kit.palette import CORAL, LEAF, ORANGE, SKY, TEAL, VIOLET
 from pipeline.catalogue import picture
 
 
 def play_button():
     return sweet(290, 130, LEAF, at(-88, -2, embossed(symbols.PLAY, LEAF), scale=1.3) + outlined("Play", 70, LEAF, 32, -6, SCRIPT))
-
-
-def haloed(body):
-    """Edged in white, to show against the counter and against any food."""
-    return filtered('<feGaussianBlur in="SourceAlpha" stdDeviation="2"/><feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 9 -.3"/>'
-                    '<feComposite in="SourceGraphic"/>', body)
-
-
-def down_arrow():
-    outline = "M-12 -26H12V-4H25L0 24L-25 -4H-12Z"
-    return lifted(line(outline, WHITE, 9) + plump(outline, ORANGE, 4, 2.4) + gloss("M-6 -20V-4", 3), 2)
 
 
 for name, diameter, colour, symbol in (
@@ -30,15 +18,3 @@ for name, diameter, colour, symbol in (
         ("mainscreen_sound", 128, TEAL, symbols.SOUND_ON), ("mainscreen_mute", 128, "#9aa5b8", symbols.SOUND_OFF)):
     picture(f"{name}.png", (diameter, diameter), icon_button, diameter, colour, symbol)
 picture("mainscreen_play.png", (290, 130), play_button)
-
-# Never seen: its box decides how near its target a dragged thing must come.
-picture("CloseNormal.png", (72, 72), lambda: "")
-picture("handIndication.png", (110, 130), lambda: lifted(haloed(at(-26, -47, pointing_hand(), -16, .94)), 3))
-picture("IndicationArrow.png", (68, 66), down_arrow)
-
-# The scenes put the ball about (6, -134) from the middle of the rolling hand's canvas. They hang the rest of its arm by its middle,
-# 98 to the right of that canvas's bottom left corner and 7 to 22 below it, so the two lengths of sleeve overlap.
-HAND_WIDTH, ARM_X, ARM_Y = 370, 6 - ROLLED_BALL[0], -134 - ROLLED_BALL[1]
-picture("hintHand.png", (HAND_WIDTH, 500),
-        lambda: at(ARM_X, ARM_Y, lifted(rolling_hand(), 8, .4) + sleeve(30, 250) + at(2, 32, cuff(122, 32))))
-picture("ExtraHand.png", (530, 500), lambda: at(ARM_X + HAND_WIDTH / 2 - 98, 0, sleeve(-40, 250)))

@@ -1,13 +1,13 @@
 """The pan, and the layers of what cooks in it."""
 import random
 
+from kit.chopped_vegetables import chopped
 from kit.garnish import green_onion_ring, sesame_seed
 from kit.heaps import heap, spots
 from kit.liquids import GRAVY, OIL, WATER, bubbles, pool, ripples, swirl
 from kit.paint import at, edge, faded, filtered, flat, gloss, glowing, graded, hollow, lifted, line, plump, solid
 from kit.palette import CHERRY, IRON, SHADOW, SKY, STEEL, WHITE, tone
 from kit.shapes import ellipse
-from kit.vegetables import chopped
 from pipeline.catalogue import picture
 
 CANVAS, FOOD_CANVAS = (470, 210), (350, 170)

@@ -1,13 +1,16 @@
 """The cards that open a recipe: the dish, and under it what goes into it."""
-from kit import dishes, garnish, powders, vegetables
+from kit import dishes, garnish, powders, recipes
 from kit.bowls import Bowl
 from kit.lettering import headline, label, outlined
 from kit.liquids import KETCHUP, SOY_SAUCE, pool
-from kit.paint import at, edge, flat, glowing, graded, inside, lifted, line, solid
+from kit.motifs import dot
+from kit.paint import around, at, edge, flat, glowing, graded, inside, lifted, line, solid
 from kit.palette import CHERRY, CORAL, CREAM, GLASS, LEAF, ORANGE, SKY, TEAL, VIOLET, WHITE, tone
-from kit.patterns import around, dot, gingham
+from kit.patterns import gingham
 from kit.plates import Plate
+from kit.plating import placed
 from kit.shapes import rounded, star
+from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
 SIZE = (720, 860)  # under the top buttons when shown, and off the screen when parked
@@ -32,7 +35,7 @@ def sauce(liquid, colour):
 
 
 def cashews():
-    return "".join(dishes.placed(x, y, garnish.cashew(), 1.5, turn) for x, y, turn in ((0, -24, 170), (-26, 14, 30), (28, 18, -35)))
+    return "".join(placed(x, y, garnish.cashew(), 1.5, turn) for x, y, turn in ((0, -24, 170), (-26, 14, 30), (28, 18, -35)))
 
 
 POWDER_BOWLS = {"flour": SKY, "cornflour": VIOLET, "salt": CORAL, "pepper": ORANGE, "chat masala": TEAL, "breadcrumbs": CORAL,
@@ -48,7 +51,7 @@ def ingredient(name):
         return sauce(*SAUCES[name])
     if name == "cashews":
         return cashews()
-    return lifted(vegetables.whole({"peas": "pea"}.get(name, name)), 3)
+    return lifted(whole({"peas": "pea"}.get(name, name)), 3)
 
 
 def tile(name, width, colour):
@@ -85,21 +88,22 @@ def card(title, colour, dish, heading, rows):
             + "".join(at(0, top_of_rows + ROW_HEIGHT * (i + .5), row(names, colour)) for i, names in enumerate(rows)))
 
 
-def cards(prefix, title, colour, dish, *pages):
+def cards(recipe, dish, *pages):
     for number, rows in enumerate(pages, 1):
-        picture(f"{prefix}_info_{number}.png", SIZE, card, title, colour, dish, "And also" if number > 1 else "You will need", rows)
+        heading = "And also" if number > 1 else "You will need"
+        picture(f"{recipe.prefix}_info_{number}.png", SIZE, card, recipe.title, recipe.colour, dish, heading, rows)
 
 
-cards("r1", "Cheese Roll", CORAL, lambda: in_bowl(dishes.cheese_rolls, TEAL),
+cards(recipes.CHEESE_ROLL, lambda: in_bowl(dishes.cheese_rolls, TEAL),
       [("corn", "peas", "cheese", "potato")],
       [("flour", "chat masala", "breadcrumbs"), ("salt", "pepper")])
-cards("r3", "Harabhara Kabab", TEAL, lambda: on_plate(dishes.kababs, CORAL),
+cards(recipes.KABAB, lambda: on_plate(dishes.kababs, CORAL),
       [("spinach", "green chilli", "capsicum", "green onion")],
       [("peas", "potato", "cheese"), ("coriander", "cornflour", "breadcrumbs")],
       [("chilli powder", "coriander powder", "turmeric"), ("garam masala", "salt", "cashews")])
-cards("r4", "Manchurian", VIOLET, lambda: in_bowl(dishes.manchurian, CHERRY),
+cards(recipes.MANCHURIAN, lambda: in_bowl(dishes.manchurian, CHERRY),
       [("cabbage", "carrot", "capsicum", "flour", "salt")],
       [("cornflour", "tomato sauce", "soya sauce", "vinegar"), ("green chilli", "onion", "garlic", "green onion")])
-cards("r2", "Potato Lollipop", SKY, lambda: on_plate(dishes.lollipops, VIOLET),
+cards(recipes.LOLLIPOP, lambda: on_plate(dishes.lollipops, VIOLET),
       [("potato", "garlic", "onion", "green chilli")],
       [("coriander", "coriander powder", "garam masala"), ("breadcrumbs", "salt", "flour")])

@@ -1,8 +1,8 @@
 """The mixing bowl, and the ingredients as they add up in it: each has its own place, so that none hides another."""
+from kit.chopped_vegetables import pile
 from kit.mixing import BOWL, CANVAS, in_bowl, on_canvas
 from kit.paint import at, lifted
 from kit.powders import mound, sprinkle
-from kit.vegetables import pile
 from pipeline.catalogue import picture
 
 # A place is (x, y, rx, ry, rise), from the middle of the opening.

@@ -1,10 +1,11 @@
 """The name under each dish in the recipe selection."""
 from kit.lettering import SCRIPT, outlined
 from kit.paint import at, lifted, plump
-from kit.palette import CORAL, CREAM, SKY, TEAL, VIOLET, tone
+from kit.palette import CREAM, tone
 from kit.patterns import stitches
+from kit.recipes import RECIPES
 from kit.shapes import rounded
-from kit.vegetables import whole
+from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
 
@@ -17,6 +18,7 @@ def name_board(name, colour, width, left, right):
     return at(0, -4, plaque + ends + outlined(name, 62, colour, y=-2, font=SCRIPT))
 
 
-for recipe, board in enumerate((("Cheese Roll", CORAL, 540, "cheese", "corn"), ("Harabhara Kabab", TEAL, 690, "spinach", "pea"),
-                                ("Manchurian", VIOLET, 540, "cabbage", "carrot"), ("Potato Lollipop", SKY, 630, "potato", "onion")), 1):
-    picture(f"Levelboard_{recipe}.png", (820, 150), name_board, *board)
+BOARDS = ((540, "cheese", "corn"), (690, "spinach", "pea"), (540, "cabbage", "carrot"), (630, "potato", "onion"))
+
+for number, (recipe, board) in enumerate(zip(RECIPES, BOARDS), 1):
+    picture(f"Levelboard_{number}.png", (820, 150), name_board, recipe.title, recipe.colour, *board)

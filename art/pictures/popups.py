@@ -1,13 +1,15 @@
 """The questions the game asks, their answers, and the badges on what is still locked."""
 from kit import symbols
+from kit.backdrops import BACKGROUND_SIZE, BOTTOM, TOP, strip
 from kit.buttons import embossed, icon_button, sweet
 from kit.chef import CHEF, WAVING
-from kit.kitchen import BACKGROUND_SIZE, BOTTOM, TOP, kitchen, strip
+from kit.kitchen import kitchen
 from kit.lettering import headline, label, outlined
+from kit.motifs import twinkle
 from kit.paint import at, blurred, flat, glowing, lifted, line, plump
 from kit.palette import CORAL, CREAM, LEAF, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, tone
 from kit.shapes import circle, rounded, star
-from kit.signs import padlock, panel, ribbon, twinkle, video_screen
+from kit.signs import padlock, panel, ribbon, video_screen
 from pipeline.catalogue import picture
 
 DUSK = "#1747c9"

@@ -2,13 +2,14 @@
 from kit import dips, dishes, garnish, snacks
 from kit.bowls import Bowl, band_of
 from kit.contours import CUSHION, laid, painted, scalloped
-from kit.dishes import laid_flat, leaves, nestled, onion_rings, placed, tomato_slices
-from kit.paint import at, edge, flat, inside, lifted, line, solid
+from kit.motifs import daisy, dot, little_heart, little_star
+from kit.paint import around, at, edge, flat, inside, lifted, line, solid
 from kit.palette import CHERRY, CORAL, CREAM, NAVY, SUNSHINE, TEAL, VIOLET, WHITE, tone
-from kit.patterns import around, daisy, dot, gingham, little_heart, little_star, stripes
+from kit.patterns import gingham, stripes
 from kit.plates import Plate
+from kit.plating import laid_flat, leaves, lettuce_bed, nestled, onion_rings, placed, tomato_slices
 from kit.shapes import polygon
-from kit.vegetables import whole
+from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
 ROLL_BOWL = Bowl(TEAL, 190, 172, decoration=band_of(lambda size: little_heart(size * 1.1, CREAM)))
@@ -64,7 +65,7 @@ def manchurian_front():
 
 def lollipop_plate():
     plate = Plate(VIOLET, scalloped(18, 6), around([little_star(5), dot(2, WHITE)], 36, 87))
-    bed = dishes.lettuce_bed(1.25, (0, -40, 0), (-100, -24, -58), (100, -24, 58), (-112, 20, -108), (112, 20, 108), (0, 30, 180))
+    bed = lettuce_bed(1.25, (0, -40, 0), (-100, -24, -58), (100, -24, 58), (-112, 20, -108), (112, 20, 108), (0, 30, 180))
     return (at(-88, 4, plate.draw(244, 104) + bed) + placed(-4, 72, garnish.lemon_wedge(), 1.1, -16)
             + placed(-196, 54, garnish.cherry_tomato(), 1.2))
 

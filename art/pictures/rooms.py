@@ -1,10 +1,12 @@
 """The backgrounds of the cooking and the serving."""
-from kit.kitchen import BACKGROUND_SIZE, BOTTOM, kitchen, strip, tablecloth, worktop
+from kit.backdrops import BACKGROUND_SIZE, BOTTOM, strip
+from kit.kitchen import kitchen
 from kit.paint import at, blurred, flat, gloss, glowing, graded, inside, line
 from kit.palette import SHADOW, WHITE, WOOD, tone
 from kit.party_garden import DEEP_GREEN, HEDGE_FOOT, party_garden
 from kit.patterns import stitches
 from kit.shapes import ellipse
+from kit.tables import tablecloth, worktop
 from pipeline.catalogue import picture
 
 TABLE_BACK, TABLE_FRONT = HEDGE_FOOT, 350

@@ -2,10 +2,11 @@
 import random
 
 from kit.bowls import Bowl
+from kit.chopped_vegetables import chopped, pile
 from kit.paint import at, hollow, lifted, plump, shadow
 from kit.palette import CORAL, SKY, tone
 from kit.shapes import ellipse
-from kit.vegetables import chopped, pile, whole
+from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
 BOWL = Bowl(CORAL, 79, 69)

@@ -1,8 +1,9 @@
 """The snacks as they are shaped, coated and fried."""
-from kit import snacks
-from kit.dishes import in_gravy, placed
+from kit import recipes, snacks
+from kit.fillings import CHEESE, POTATO
 from kit.paint import at, shadow
 from kit.plates import kitchen_plate
+from kit.plating import in_gravy, placed
 from pipeline.catalogue import picture
 
 BALL, SMALL_BALL, LOLLIPOP = (100, 100), (76, 78), (104, 170)
@@ -23,19 +24,19 @@ def lollipop(draw, *args):
     return at(0, 4, piece(snacks.on_stick, draw(*args)))
 
 
-for prefix, size, framed, filling in (("r1", BALL, piece, snacks.CHEESE), ("r2", BALL, piece, snacks.POTATO),
-                                      ("r3", BALL, piece, snacks.KABAB), ("r4", SMALL_BALL, small_piece, snacks.MANCHURIAN)):
-    picture(f"{prefix}_boardball_1.png", size, framed, snacks.lump, filling)
-    picture(f"{prefix}_boardball_2.png", size, framed, snacks.ball, filling)
+for recipe in recipes.RECIPES:
+    size, framed = (SMALL_BALL, small_piece) if recipe is recipes.MANCHURIAN else (BALL, piece)
+    picture(f"{recipe.prefix}_boardball_1.png", size, framed, snacks.lump, recipe.filling)
+    picture(f"{recipe.prefix}_boardball_2.png", size, framed, snacks.ball, recipe.filling)
 
 # The frying frames play round and round, so they are kept close in colour and alike in shape.
-picture("r1_boardball_3.png", BALL, piece, snacks.floured, snacks.CHEESE)
-picture("r1_ball_1.png", BALL, piece, snacks.battered, snacks.CHEESE)
+picture("r1_boardball_3.png", BALL, piece, snacks.floured, CHEESE)
+picture("r1_ball_1.png", BALL, piece, snacks.battered, CHEESE)
 for frame, cooked in ((2, 0), (3, .75), (4, 1)):
     picture(f"r1_ball_{frame}.png", BALL, piece, snacks.crumbed, cooked)
 
-picture("r2_boardball_3.png", BALL, piece, snacks.floured, snacks.POTATO)
-picture("r2_ball_1.png", LOLLIPOP, lollipop, snacks.battered, snacks.POTATO)
+picture("r2_boardball_3.png", BALL, piece, snacks.floured, POTATO)
+picture("r2_ball_1.png", LOLLIPOP, lollipop, snacks.battered, POTATO)
 for frame, cooked in ((2, .55), (3, .7), (4, .85), (5, 1)):
     picture(f"r2_ball_{frame}.png", LOLLIPOP, lollipop, snacks.fried_potato, cooked)
 

@@ -4,7 +4,8 @@ from kit.paint import at, flat, gloss, line, plump, shadow, solid
 from kit.palette import CHERRY, CREAM, LEAF, NAVY, ORANGE, PINK, SKY, TEAL, VIOLET, WOOD, tone
 from kit.powders import mound
 from kit.shapes import circle, curve, ellipse, ring_points
-from kit.vegetables import chilli, whole
+from kit.vegetables import chilli
+from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
 CANVAS, RADIUS = (176, 200), 77

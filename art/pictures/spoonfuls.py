@@ -5,6 +5,7 @@ from kit import snacks
 from kit.paint import at, blurred, flat, graded, inside, lifted, line
 from kit.palette import CORAL, SHADOW, SKY, WHITE, tone
 from kit.powders import POWDERS, grain, mound
+from kit.recipes import RECIPES
 from kit.shapes import ellipse
 from kit.spoons import spoon, stirring_spoon
 from pipeline.catalogue import picture
@@ -64,8 +65,8 @@ picture("r1_panelTool_8.png", (200, STIRRER_CANVAS[1]), lambda: at(0, 23, lifted
 picture("r1_mixture.png", STIRRER_CANVAS, stirrer, 206)
 picture("r1_mixture_use.png", STIRRER_CANVAS, sunk_stirrer)
 
-for filling, prefix in ((snacks.CHEESE, "r1"), (snacks.KABAB, "r3"), (snacks.MANCHURIAN, "r4"), (snacks.POTATO, "r2")):
-    picture(f"{prefix}_spoonmixture.png", CANVAS, scooped, filling)
+for recipe in RECIPES:
+    picture(f"{recipe.prefix}_spoonmixture.png", CANVAS, scooped, recipe.filling)
 
 for powder, load_file, fall_stem in (
     ("flour", "r1_flourspoon", "r1_flour_anim"),

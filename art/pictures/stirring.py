@@ -2,30 +2,31 @@
 import math
 import random
 
+from kit.chopped_vegetables import chopped
+from kit.fillings import CHEESE, KABAB, MANCHURIAN, POTATO
 from kit.greens import PASTE
 from kit.heaps import domed, spots
-from kit.liquids import BATTER, FILLINGS, WATER, bubbles, dough, flecks, pool, ripples, streaks, swirl
+from kit.liquids import BATTER, WATER, bubbles, dough, flecks, pool, ripples, streaks, swirl
 from kit.mixing import CANVAS, in_bowl
 from kit.paint import at, blurred, edge, faded, flat, glowing, inside, lifted, line, solid
 from kit.palette import WHITE, blend, tone
 from kit.powders import POWDERS, mound, sprinkle
 from kit.shapes import blob, ellipse
 from kit.textures import relief
-from kit.vegetables import chopped
 from pipeline.catalogue import picture
 
 RX, RY, CENTRE_Y = 172, 86, 4  # a filling's lump, from the middle of the opening
 
 # The pieces and the powders that go into each filling
 INGREDIENTS = {
-    "cheese roll": (("corn", "potato", "pea", "cheese"), ("flour", "chat masala", "flour")),
-    "kabab": (("potato", "coriander", "cheese"), ("chilli powder", "cornflour", "turmeric", "garam masala")),
-    "manchurian": (("cabbage", "carrot", "capsicum"), ("flour", "cornflour", "flour")),
-    "lollipop": (("potato", "onion", "green chilli", "potato", "coriander"), ("garam masala", "breadcrumbs", "coriander powder")),
+    CHEESE: (("corn", "potato", "pea", "cheese"), ("flour", "chat masala", "flour")),
+    KABAB: (("potato", "coriander", "cheese"), ("chilli powder", "cornflour", "turmeric", "garam masala")),
+    MANCHURIAN: (("cabbage", "carrot", "capsicum"), ("flour", "cornflour", "flour")),
+    POTATO: (("potato", "onion", "green chilli", "potato", "coriander"), ("garam masala", "breadcrumbs", "coriander powder")),
 }
 # The pieces that still show when it is smooth
-SHOWING = {"cheese roll": ("corn", "pea") * 3, "kabab": ("coriander", "pea") * 3, "manchurian": ("carrot", "capsicum", "cabbage") * 2,
-           "lollipop": ("coriander", "onion") * 3}
+SHOWING = {CHEESE: ("corn", "pea") * 3, KABAB: ("coriander", "pea") * 3, MANCHURIAN: ("carrot", "capsicum", "cabbage") * 2,
+           POTATO: ("coriander", "onion") * 3}
 
 
 def _mound(colour, seed, marks):
@@ -55,19 +56,18 @@ def _whirled(names, count, turn, scale):
     return lifted("".join(pieces), 2, .4)
 
 
-def filling(recipe, mixed, turn):
+def mixture(filling, mixed, turn):
     """`mixed` runs from 0, all pieces and streaks, to 1, smooth. The swirl is `turn` degrees round."""
-    colour, fleck_colours = FILLINGS[recipe]
-    pieces, powders = INGREDIENTS[recipe]
+    pieces, powders = INGREDIENTS[filling]
     loose = 1 - mixed
     marks = (faded(min(1, loose * 1.5), streaks([POWDERS[name].colour for name in powders], RX, RY, turn, 6 + 14 * loose))
-             + flecks(fleck_colours, RX, RY, round(70 * mixed), turn, 4))
-    showing = _whirled(pieces if loose else SHOWING[recipe], round(26 + 150 * loose ** 2), turn, .7 + .34 * loose)
-    return in_bowl(at(0, CENTRE_Y, lifted(_mound(colour, turn, marks), 4, .35) + showing))
+             + flecks(filling.bit_colours, RX, RY, round(70 * mixed), turn, 4))
+    showing = _whirled(pieces if loose else SHOWING[filling], round(26 + 150 * loose ** 2), turn, .7 + .34 * loose)
+    return in_bowl(at(0, CENTRE_Y, lifted(_mound(filling.colour, turn, marks), 4, .35) + showing))
 
 
 def green_paste():
-    marks = swirl(PASTE, 140, 50, 40, depth=6) + flecks(FILLINGS["kabab"][1][:2], 160, 60, 70, size=2.4)
+    marks = swirl(PASTE, 140, 50, 40, depth=6) + flecks(KABAB.bit_colours[:2], 160, 60, 70, size=2.4)
     return in_bowl(at(0, 20, dough(PASTE, 168, 64, 3, marks)))
 
 
@@ -107,23 +107,23 @@ def near_batter():
 
 
 for file, draw, *args in (
-    ("r1_mixanim_1", filling, "cheese roll", .2, 130),
-    ("r1_mixanim_2", filling, "cheese roll", .15, 10),
-    ("r1_mixanim_3", filling, "cheese roll", .45, 250),
-    ("r1_mixanim_4", filling, "cheese roll", .75, 100),
-    ("r1_mixanim_5", filling, "cheese roll", 1, 200),
+    ("r1_mixanim_1", mixture, CHEESE, .2, 130),
+    ("r1_mixanim_2", mixture, CHEESE, .15, 10),
+    ("r1_mixanim_3", mixture, CHEESE, .45, 250),
+    ("r1_mixanim_4", mixture, CHEESE, .75, 100),
+    ("r1_mixanim_5", mixture, CHEESE, 1, 200),
     ("r3_v2_BowlTool_0", green_paste),
-    ("r3_mixanim_2", filling, "kabab", .25, 10),
-    ("r3_mixanim_3", filling, "kabab", .4, 130),
-    ("r3_mixanim_4", filling, "kabab", .75, 250),
-    ("r3_mixanim_5", filling, "kabab", 1, 20),
-    ("r4_V1_BowlTool_mix1", filling, "manchurian", .25, 10),
-    ("r4_V1_BowlTool_mix2", filling, "manchurian", .6, 110),
-    ("r4_mixanim_2", filling, "manchurian", 1, 110),
-    ("r2_mixanim_1", filling, "lollipop", .2, 130),
-    ("r2_mixanim_2", filling, "lollipop", .3, 10),
-    ("r2_mixanim_3", filling, "lollipop", .65, 250),
-    ("r2_mixanim_4", filling, "lollipop", 1, 140),
+    ("r3_mixanim_2", mixture, KABAB, .25, 10),
+    ("r3_mixanim_3", mixture, KABAB, .4, 130),
+    ("r3_mixanim_4", mixture, KABAB, .75, 250),
+    ("r3_mixanim_5", mixture, KABAB, 1, 20),
+    ("r4_V1_BowlTool_mix1", mixture, MANCHURIAN, .25, 10),
+    ("r4_V1_BowlTool_mix2", mixture, MANCHURIAN, .6, 110),
+    ("r4_mixanim_2", mixture, MANCHURIAN, 1, 110),
+    ("r2_mixanim_1", mixture, POTATO, .2, 130),
+    ("r2_mixanim_2", mixture, POTATO, .3, 10),
+    ("r2_mixanim_3", mixture, POTATO, .65, 250),
+    ("r2_mixanim_4", mixture, POTATO, 1, 140),
     ("r1_v3_flour", flour),
     ("r1_v3_mixwater", water),
     ("r1_v3_mix1", batter, 16, 130),

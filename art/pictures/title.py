@@ -1,22 +1,24 @@
 """The title screen: a snack stall under an awning. The chef, her bowl and the buttons stand in front of it."""
 from kit import drinks, garnish, snacks
-from kit.kitchen import BACKGROUND_SIZE, BOTTOM, TOP, scalloped, strip, sunburst, table_checks, tablecloth
+from kit.backdrops import BACKGROUND_SIZE, BOTTOM, SCREEN_WIDTH, TOP, strip, sunburst, valance
 from kit.lettering import icing_under, shiny
+from kit.motifs import twinkle
 from kit.paint import at, flat, graded, inside, lifted, line, plump
 from kit.palette import CORAL, CREAM, ORANGE, SHADOW, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
 from kit.plates import Plate
 from kit.shapes import rounded
-from kit.signs import twinkle
-from kit.vegetables import whole
+from kit.tables import table_checks, tablecloth
+from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
 TABLE_BACK, TABLE_FRONT = 118, 544
 
 
 def awning():
-    hem = -590
-    canvas = scalloped(TOP - 9, hem, 9)
-    stripes = flat("".join(rounded(768 / 9, 400, 0, i * 768 / 4.5, hem) for i in range(-2, 3)), CORAL)
+    hem, count = -590, 9
+    span = SCREEN_WIDTH / count
+    canvas = valance(TOP - 9, hem, count)
+    stripes = flat("".join(rounded(span, 400, 0, i * 2 * span, hem) for i in range(-2, 3)), CORAL)
     shading = graded(strip(TOP, hem + 40), (SHADOW + "50", WHITE + "30", SHADOW + "20"))
     return lifted(flat(canvas, CREAM) + inside(canvas, stripes + shading) + line(canvas, tone(CORAL, -.4), 3), 9)
 

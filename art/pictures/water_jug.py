@@ -1,9 +1,9 @@
 """The glass jug: standing, carried, and draining while the game holds it tipped."""
 from kit.glassware import GLASS_EDGE, far_glass, glass_handle, near_glass, tipped_liquid
 from kit.liquids import WATER, bubbles, pool
+from kit.motifs import daisy
 from kit.paint import at, faded, gloss, graded, inside, line, shadow
 from kit.palette import SKY, WHITE, blend, tone
-from kit.patterns import daisy
 from pipeline.catalogue import picture
 
 CANVAS = (180, 170)

@@ -1,13 +1,14 @@
 """The loading screen: a merry pot tosses its lid and its vegetables while others hop about it. The top is left free for an advert."""
 import math
 
-from kit.kitchen import sunburst, table_checks, tablecloth, worktop
+from kit.backdrops import sunburst
 from kit.lettering import headline
 from kit.paint import at, edge, flat, gloss, glowing, hollow, inside, lifted, line, plump, shadow, solid
 from kit.palette import CORAL, CREAM, INK, LEAF, PINK, SUNSHINE, TEAL, WHITE, tone
 from kit.puppet import Joint, Piece, Puppet
 from kit.shapes import circle, ellipse, rounded
-from kit.vegetables import whole
+from kit.tables import table_checks, tablecloth, worktop
+from kit.whole_vegetables import whole
 from pipeline.skeleton import skeleton, timeline
 
 SECONDS = 1.5

@@ -2,9 +2,10 @@
 from dataclasses import dataclass
 
 from kit.bowls import Bowl, band_of
-from kit.paint import at, flat, line, plump, shadow, solid
+from kit.motifs import daisy, dot, face, little_star, petal
+from kit.paint import at, flat, line, mirrored, plump, shadow, solid
 from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, IRON, LEAF, NAVY, ORANGE, PINK, SUNSHINE, TEAL, WHITE, WOOD, tone
-from kit.patterns import daisy, dot, face, fish_scales, little_star, mirrored, petal
+from kit.patterns import fish_scales
 from kit.shapes import circle, ellipse, rounded
 from pictures.serving.choices import button, layers, thumbnails
 from pipeline.catalogue import picture

@@ -1,7 +1,8 @@
 """The kabab's spoon and fork, and the manchurian's chopsticks. A piece lies along x with its handle to the right."""
-from kit.paint import at, flat, gloss, hollow, lifted, line, plump, solid
+from kit.motifs import cut_star, dot, face, little_star
+from kit.paint import around, at, flat, gloss, hollow, lifted, line, mirrored, plump, solid
 from kit.palette import CHERRY, CHINA, CORAL, INK, IRON, LEAF, NAVY, ORANGE, PINK, SKY, STEEL, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
-from kit.patterns import around, cut_star, dot, face, little_star, mirrored, stripes
+from kit.patterns import stripes
 from kit.shapes import circle, ellipse, heart, rounded
 from pictures.serving.choices import button, layers, thumbnails
 

@@ -3,10 +3,10 @@ from dataclasses import replace
 
 from kit.contours import CUSHION, DIAMOND, HEART, OBLONG, ROUND, laid, pointed, scalloped, sided, turned, wavy
 from kit.mats import Mat
-from kit.paint import at, flat, line, solid
+from kit.motifs import daisy, dot, little_heart, little_star, petal, sprig
+from kit.paint import around, at, flat, line, mirrored, solid
 from kit.palette import CHERRY, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, tone
-from kit.patterns import (all_over, around, chequers, daisy, dot, fish_scales, gingham, little_heart, little_star, mirrored, petal, rings,
-                          segments, sprig, sprinkles, stitches, stripes, tartan)
+from kit.patterns import all_over, chequers, fish_scales, gingham, rings, segments, sprinkles, stitches, stripes, tartan
 from kit.shapes import circle, ellipse, rounded
 from pictures.serving.choices import button, layers, thumbnails
 

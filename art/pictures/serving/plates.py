@@ -2,10 +2,10 @@
 import math
 
 from kit.contours import CUSHION, OBLONG, ROUND, laid, pointed, scalloped, sided, traced, wavy
-from kit.paint import at, flat, line, solid
+from kit.motifs import daisy, dot, little_heart, little_star, petal, sprig
+from kit.paint import around, at, flat, line, mirrored, solid
 from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, IRON, LEAF, NAVY, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
-from kit.patterns import (all_over, around, daisy, dot, leaf_veins, little_heart, little_star, mirrored, petal, rings, sprig, sprinkles,
-                          wood_grain)
+from kit.patterns import all_over, leaf_veins, rings, sprinkles, wood_grain
 from kit.plates import Plate
 from kit.shapes import circle, ellipse, rounded
 from pictures.serving.choices import button, layers, thumbnails

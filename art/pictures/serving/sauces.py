@@ -2,9 +2,10 @@
 from kit.contours import CUSHION, HEART, pointed, scalloped, sided
 from kit.dips import BELLIED, FLARED, STRAIGHT, Cup, chunks, ketchup, mint_chutney, mint_tip, round_wall, specks, spiral, swirl
 from kit.dishes import MAYONNAISE
-from kit.paint import at, flat, line, plump, solid
+from kit.motifs import daisy, dot, face, little_heart, little_star, petal
+from kit.paint import at, flat, line, mirrored, plump, solid
 from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, SKY, STEEL, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
-from kit.patterns import daisy, dot, face, gingham, little_heart, little_star, mirrored, petal, stripes
+from kit.patterns import gingham, stripes
 from kit.shapes import circle, ellipse
 from pictures.serving.choices import button, layers, thumbnails
 
