@@ -3,9 +3,10 @@ import math
 from dataclasses import dataclass
 from typing import Callable
 
+from kit.motifs import dot, little_heart
 from kit.paint import at, edge, flat, gloss, graded, hollow, inside, plump, shadow, solid
 from kit.palette import CREAM, SHADOW, tone
-from kit.shapes import circle, ellipse
+from kit.shapes import ellipse, near_arc, near_band, open_topped
 
 TILT = .36  # a level circle's height over its width, in every picture of the game
 
@@ -20,7 +21,8 @@ def band_of(motif, count=7, drop=.3):
     return decorate
 
 
-POLKA_DOTS = band_of(lambda size: flat(circle(size), CREAM))
+POLKA_DOTS = band_of(lambda size: dot(size, CREAM))
+HEARTS = band_of(lambda size: little_heart(size * 1.1, CREAM))
 
 
 @dataclass(frozen=True)
@@ -47,19 +49,17 @@ class Bowl:
 
     def holding(self, contents):
         """The contents cut off where the near wall would hide them; above the opening they are free."""
-        rx, ry = self.radius - self.lip, self.ry - self.lip * .4
-        return inside(f"M{-rx} 0A{rx} {ry} 0 0 0 {rx} 0V-999H{-rx}Z", contents)
+        return inside(open_topped(self.radius - self.lip, self.ry - self.lip * .4), contents)
 
-    def ground_shadow(self):
-        return shadow(self.radius * .72, self.ry * .42, self.radius * .06, self.depth - self.ry * .22)
+    def back_on_shadow(self):
+        return shadow(self.radius * .72, self.ry * .42, self.radius * .06, self.depth - self.ry * .22) + self.back()
 
     def back(self):
         return (solid(ellipse(self.radius, self.ry), self.lining, 0) + edge(ellipse(self.radius, self.ry), self.colour, self._line)
                 + hollow(self.opening, tone(self.lining, -.09), self.radius * .16))
 
     def near_lip(self):
-        rx, ry, lip = self.radius, self.ry, self.lip
-        band = f"{self._near_rim}H{rx - lip}A{rx - lip} {ry - lip * .75} 0 0 1 {lip - rx} 0Z"
+        band = near_band(self.radius, self.ry, self.lip)
         return graded(band, (tone(self.lining, .2), tone(self.lining, .6))) + edge(self._near_rim, self.colour, self._line)
 
     def front(self):
@@ -74,11 +74,11 @@ class Bowl:
                 + gloss(f"M{-rx * .76} {belly * .6}Q{-rx * .66} {belly * .76} {-rx * .46} {belly * .85}", rx * .04, .55))
 
     def whole(self, contents=""):
-        return self.ground_shadow() + self.back() + self.holding(contents) + self.front()
+        return self.back_on_shadow() + self.holding(contents) + self.front()
 
     @property
     def _near_rim(self):
-        return f"M{-self.radius} 0A{self.radius} {self.ry} 0 0 0 {self.radius} 0"
+        return near_arc(self.radius, self.ry)
 
     @property
     def _line(self):

@@ -1,11 +1,11 @@
 """The little chef, stirring her bowl: a puppet whose pieces are each drawn about their own joint."""
 from kit.bowls import Bowl, band_of
-from kit.paint import at, edge, flat, gloss, glowing, graded, inside, line, plump, solid
+from kit.paint import at, edge, flat, flipped, gloss, glowing, graded, inside, line, plump, solid
 from kit.palette import CHERRY, CORAL, CREAM, INK, PINK, SHADOW, SKIN, SUNSHINE, TEAL, WHITE, WOOD, tone
 from kit.puppet import Joint, Piece, Puppet
 from kit.shapes import circle, ellipse, heart, rounded
 
-HAIR, LINEN, BATTER = "#8a4a24", "#f6f7fd", "#ffdf8a"
+HAIR, LINEN, CAKE_MIX = "#8a4a24", "#f6f7fd", "#ffdf8a"
 BOWL = Bowl(CORAL, 128, 104, decoration=band_of(lambda size: flat(heart(size), CREAM)))
 
 
@@ -38,7 +38,7 @@ def eyes():
     eye = (flat(ellipse(21, 24), WHITE) + graded(iris, (tone(INK, -.3), INK, "#c07a36")) + flat(ellipse(9, 12), tone(INK, -.55))
            + flat(circle(6.5, -6, -9) + circle(3, 7, 9), WHITE))
     lashes = line("M-21 -2C-20 -30 19 -30 22 -4M19 -13l9 -6M21 -6l9 -2", INK, 4)
-    return at(46, 0, eye + lashes) + at(-46, 0, eye + at(0, 0, lashes, scale=(-1, 1)))
+    return at(46, 0, eye + lashes) + at(-46, 0, eye + flipped(lashes))
 
 
 def mouth():
@@ -82,7 +82,7 @@ def palm():
 def fist_and_spoon():
     """The spoon hangs straight down, its tip under the batter."""
     wood = tone(WOOD, -.05)
-    ripple = flat(ellipse(27, 9, 0, 94), tone(BATTER, .3)) + line("M-27 94A27 9 0 0 0 27 94", tone(BATTER, -.25), 2.4)
+    ripple = flat(ellipse(27, 9, 0, 94), tone(CAKE_MIX, .3)) + line("M-27 94A27 9 0 0 0 27 94", tone(CAKE_MIX, -.25), 2.4)
     spoon = solid("M-7 -42A7 7 0 0 1 7 -42V56Q22 68 21 94Q0 102 -21 94Q-22 68 -7 56Z", wood, 2.4,
                   flat(ellipse(13, 24, 0, 92), tone(wood, -.15)))
     return (at(14, 0, ripple + spoon) + plump(rounded(48, 46, 20, 12, 0), SKIN, 5)
@@ -92,13 +92,9 @@ def fist_and_spoon():
 
 def batter():
     swirl = "M-84 12C-70 -20 80 -22 84 10C80 34 -50 34 -48 10C-40 -6 44 -6 44 10C36 20 -10 20 -12 10"
-    return (BOWL.ground_shadow() + BOWL.back()
-            + inside(BOWL.opening, solid(ellipse(114, 40, 0, 14), BATTER, 1.5) + line(swirl, tone(BATTER, -.18), 5)
+    return (BOWL.back_on_shadow()
+            + inside(BOWL.opening, solid(ellipse(114, 40, 0, 14), CAKE_MIX, 1.5) + line(swirl, tone(CAKE_MIX, -.18), 5)
                      + at(-1, -3, gloss(swirl, 3))))
-
-
-def _flipped(draw):
-    return lambda: at(0, 0, draw(), scale=(-1, 1))
 
 
 # Left and right are the viewer's. The origin is the middle of the bowl's opening.
@@ -110,11 +106,12 @@ CHEF = Puppet(
             Joint("left hand", "left forearm", 0, 62, 78),
             Joint("right arm", "body", 60, -116, -54), Joint("right forearm", "right arm", 0, 68, 78),
             Joint("right hand", "right forearm", 0, 60)),
-    pieces=(Piece("left pigtail", (-76, -30, 90, 112), _flipped(pigtail)), Piece("right pigtail", (-14, -30, 90, 112), pigtail),
+    pieces=(Piece("left pigtail", (-76, -30, 90, 112), lambda: flipped(pigtail())),
+            Piece("right pigtail", (-14, -30, 90, 112), pigtail),
             Piece("left arm", (-28, -26, 56, 118), upper_arm), Piece("right arm", (-28, -26, 56, 118), upper_arm),
             Piece("body", (-86, -158, 172, 178), jacket), Piece("head", (-134, -204, 268, 214), head),
             Piece("eyes", (-82, -30, 164, 60), eyes), Piece("mouth", (-32, -8, 64, 40), mouth), Piece("hat", (-140, -150, 280, 174), hat),
-            Piece("right forearm", (-28, -24, 56, 100), forearm), Piece("right hand", (-36, -18, 80, 84), _flipped(palm)),
+            Piece("right forearm", (-28, -24, 56, 100), forearm), Piece("right hand", (-36, -18, 80, 84), lambda: flipped(palm())),
             Piece("bowl", (-134, -52, 268, 182), batter, "batter"),
             Piece("left forearm", (-28, -24, 56, 100), forearm), Piece("left hand", (-18, -54, 64, 162), fist_and_spoon),
             Piece("bowl", (-134, -6, 268, 118), BOWL.front)))

@@ -34,14 +34,14 @@ def _hull(points):
     return polygon(half(sorted(points)) + half(sorted(points, reverse=True)))
 
 
-def swirl(colour):
+def piped(colour):
     """A thick sauce, piped to a peak."""
     coils = (ellipse(43, 18, 0, -1), ellipse(32, 15, 1, -14), "M-19 -25C-19 -38 4 -36 3 -51C16 -45 22 -33 20 -25C16 -14 -15 -14 -19 -25Z")
     return "".join(solid(coil, colour, 0) + line(coil, tone(colour, -.3), 1.8) for coil in coils) \
         + gloss("M-35 0Q-31 6 -22 8M-24 -14Q-21 -9 -14 -7M-11 -27Q-8 -32 -3 -34", 3.2, .7)
 
 
-def spiral(colour):
+def drizzle(colour):
     """A drizzle on a thin sauce."""
     return line("M2 3c-9 3 -13 -5 -2 -7c18 -3 25 11 2 14c-34 3 -42 -17 -6 -21c22 -2 40 4 40 13", colour, 3.6, .9)
 
@@ -103,7 +103,7 @@ def flutes(colour):
 
 
 def ketchup():
-    return Cup(CHINA, wall=STRAIGHT, height=40, marks=flutes(CHINA), lining=CHINA).holding(CHERRY, swirl(CHERRY))
+    return Cup(CHINA, wall=STRAIGHT, height=40, marks=flutes(CHINA), lining=CHINA).holding(CHERRY, piped(CHERRY))
 
 
 def mint_chutney():

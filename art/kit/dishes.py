@@ -4,7 +4,7 @@ from kit.bowls import Bowl
 from kit.chopped_vegetables import chopped
 from kit.heaps import heap
 from kit.liquids import GRAVY, pool
-from kit.paint import at, blurred, flat, gloss, inside, lifted, line, mirrored, shadow, solid
+from kit.paint import at, blurred, cord, flat, gloss, inside, lifted, line, mirrored, shadow, solid
 from kit.palette import CHERRY, CREAM, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, tone
 from kit.plating import herb_tuft, in_gravy, leaves, lettuce_bed, nestled, placed
 from kit.shapes import circle, ellipse
@@ -16,7 +16,7 @@ BOWL = Bowl(TEAL, 190, 180)  # the size of bowl that the heaped dishes fill
 def _drizzle(colour):
     """Sauce piped to and fro over the top of a ball."""
     path = "M-31 -9Q-22 -24 -6 -28C6 -29 -34 2 -27 7S8 -24 20 -20S-16 14 -7 17S22 -9 30 -5S14 16 17 19"
-    return lifted(line(path, tone(colour, -.3), 6.4) + line(path, colour, 4.4) + at(-.7, -.9, line(path, WHITE, 1.2, .6)), 1.4, .5)
+    return lifted(cord(path, colour, 4.4, 1, -.3) + at(-.7, -.9, line(path, WHITE, 1.2, .6)), 1.4, .5)
 
 
 def _bow(colour):

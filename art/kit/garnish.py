@@ -8,14 +8,11 @@ from kit.palette import CREAM, INK, LEAF, ORANGE, tone
 from kit.shapes import circle, curve, ellipse, ring_points
 from kit.vegetables import coriander_leaf
 
-HERB, LEMON, TOMATO, RED_ONION = "#45a833", "#ffd92e", "#ee3f2c", "#b2458f"
+HERB, LETTUCE, LEMON, TOMATO, RED_ONION = "#45a833", "#7fcc3a", "#ffd92e", "#ee3f2c", "#b2458f"
+_LEMON_PITH = "#fffbe0"
 
 
-def _around(count, piece):
-    return "".join(at(0, 0, piece, 360 * i / count) for i in range(count))
-
-
-def lettuce(seed=0, colour="#7fcc3a"):
+def lettuce(seed=0, colour=LETTUCE):
     """A frilly leaf 110 wide and 130 long, its stalk downwards."""
     dice = random.Random(seed)
     frills = [1 + .07 * math.sin(i * 1.57) + .05 * math.sin(i * .5 + seed) + dice.uniform(-.025, .025) for i in range(64)]
@@ -50,16 +47,16 @@ def mint_sprig():
 
 def lemon_slice(colour=LEMON):
     """Radius 32."""
-    segment = solid("M0 -4L-8 -22Q0 -27 8 -22Z", tone(colour, .15), 0) + line("M-2 -14L-3 -20M2 -12L3 -19", "#fffbe0", 1.1, .8)
-    return solid(circle(32), colour, 2) + flat(circle(28), "#fffbe0") + _around(8, segment)
+    segment = solid("M0 -4L-8 -22Q0 -27 8 -22Z", tone(colour, .15), 0) + line("M-2 -14L-3 -20M2 -12L3 -19", _LEMON_PITH, 1.1, .8)
+    return solid(circle(32), colour, 2) + flat(circle(28), _LEMON_PITH) + around(segment, 8)
 
 
 def lemon_wedge(colour=LEMON):
     """76 long, lying on its rind."""
     flesh = "M-30 -11Q0 -17 30 -11C24 17 -24 17 -30 -11Z"
-    walls = line("M0 -14L-22 4M0 -14L-8 11M0 -14L8 11M0 -14L22 4", "#fffbe0", 1.8) + gloss("M-20 -7L-14 -9M-1 1V5M13 -1L15 2", 1.8, .9)
+    walls = line("M0 -14L-22 4M0 -14L-8 11M0 -14L8 11M0 -14L22 4", _LEMON_PITH, 1.8) + gloss("M-20 -7L-14 -9M-1 1V5M13 -1L15 2", 1.8, .9)
     return (plump("M-38 -11Q0 -19 38 -11C34 30 -34 30 -38 -11Z", colour, 4, 2)
-            + flat("M-34 -11Q0 -18 34 -11C28 22 -28 22 -34 -11Z", "#fffbe0") + solid(flesh, tone(colour, .15), 0, walls))
+            + flat("M-34 -11Q0 -18 34 -11C28 22 -28 22 -34 -11Z", _LEMON_PITH) + solid(flesh, tone(colour, .15), 0, walls))
 
 
 def onion_ring(radius=28):
@@ -72,20 +69,20 @@ def tomato_slice():
     """Radius 34."""
     seeds = "".join(at(x, y, flat(ellipse(1.3, 2.4), "#ffe08a"), x * 6) for x, y in ((-5, -19), (0, -21), (5, -19), (0, -14)))
     chamber = flat("M0 -8C-8 -10 -15 -21 -9 -24Q0 -28 9 -24C15 -21 8 -10 0 -8Z", "#cf2a18") + seeds
-    return (solid(circle(34), TOMATO, 2) + glowing(circle(30.5), ("#ffb195", "#ff7458", "#fa5a40")) + _around(5, chamber)
+    return (solid(circle(34), TOMATO, 2) + glowing(circle(30.5), ("#ffb195", "#ff7458", "#fa5a40")) + around(chamber, 5)
             + gloss("M-27 -13Q-22 -24 -11 -28", 2.4))
 
 
 def cherry_tomato():
     """Radius 18."""
     return (plump(ellipse(18, 17), TOMATO, 5, 2) + gloss("M-12 -3Q-11 -8 -7 -10", 3, .8)
-            + at(2, -11, _around(5, solid("M0 1Q-4 -5 0 -10Q4 -5 0 1Z", HERB, 1)), 0, (1, .65)))
+            + at(2, -11, around(solid("M0 1Q-4 -5 0 -10Q4 -5 0 1Z", HERB, 1), 5), 0, (1, .65)))
 
 
 def cucumber_slice():
     """Radius 30."""
     return (solid(circle(30), "#3c9438", 2) + glowing(circle(27), ("#d5eea4", "#dff3b4", "#f3fbd8", "#b5e07c"))
-            + _around(7, solid(ellipse(2, 4.5, 0, -11), "#fbffe9", 0) + line(ellipse(2, 4.5, 0, -11), "#a8cf72", .8)))
+            + around(solid(ellipse(2, 4.5, 0, -11), "#fbffe9", 0) + line(ellipse(2, 4.5, 0, -11), "#a8cf72", .8), 7))
 
 
 def green_onion_ring():

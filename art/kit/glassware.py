@@ -1,5 +1,5 @@
 """Clear vessels, and what runs out of a vessel that the game has tipped."""
-from kit.paint import at, graded, inner_rim, inside, line
+from kit.paint import at, cord, graded, inner_rim, inside, line
 from kit.palette import GLASS, WHITE, tone
 from kit.shapes import rounded
 
@@ -17,7 +17,7 @@ def near_glass(outline, width=2.8):
 
 
 def glass_handle(path, colour, width):
-    return line(path, tone(colour, -.48), width + 5) + line(path, colour, width) + at(-1.5, -2, line(path, tone(colour, .55), width * .28))
+    return cord(path, colour, width, 2.5) + at(-1.5, -2, line(path, tone(colour, .55), width * .28))
 
 
 def tipped_liquid(colour, turn, level, marks=""):

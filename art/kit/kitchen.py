@@ -3,7 +3,7 @@ import random
 
 from kit.backdrops import BOTTOM, TOP, bunting, strip
 from kit.heaps import heap
-from kit.paint import at, edge, flat, gloss, glowing, graded, inner_rim, inside, lifted, line, plump, solid
+from kit.paint import at, cord, edge, flat, gloss, glowing, graded, inner_rim, inside, lifted, line, mirrored, plump, solid
 from kit.palette import CORAL, CREAM, GLASS, LEAF, ORANGE, SHADOW, SKY, SUNSHINE, VIOLET, WHITE, WOOD, tone
 from kit.shapes import circle, ellipse, heart, rounded
 from kit.tables import cloth_checks, worktop
@@ -75,7 +75,7 @@ def window(width, height, curtain):
     pelmet = f"M{-w - 22} {-h - 18}h{width + 44}v36" + f"a{scallop / 2:.1f} 18 0 0 1 {-scallop:.1f} 0" * 7 + "Z"
     return (lifted(plump(rounded(width, height, 16), CREAM, 5, 2), 5, .2) + inside(glass, garden(width, height))
             + inner_rim(glass, SHADOW, 3, 6, 4, .25) + line(f"M0 {15 - h}V{h - 15}M{15 - w} 8H{w - 15}", CREAM, 9) + edge(glass, CREAM, 1.5)
-            + side + at(0, 0, side, scale=(-1, 1)) + lifted(plump(pelmet, "#fff4ee", 6, 2, checks), 3, .2) + at(0, h, shelf(width + 50)))
+            + mirrored(side) + lifted(plump(pelmet, "#fff4ee", 6, 2, checks), 3, .2) + at(0, h, shelf(width + 50)))
 
 
 def shelf(width):
@@ -108,7 +108,7 @@ def teapot(colour):
     """Standing on the origin."""
     handle = "M28 -48C60 -58 60 -12 28 -16"
     dots = "".join(flat(circle(4, x, y), CREAM) for x, y in ((-20, -34), (0, -40), (20, -34), (-10, -20), (10, -20)))
-    return (edge(handle, colour, 11) + line(handle, colour, 7) + solid("M-28 -14Q-52 -20 -56 -54L-46 -56Q-42 -38 -28 -38Z", colour, 2)
+    return (cord(handle, colour, 7, 2) + solid("M-28 -14Q-52 -20 -56 -54L-46 -56Q-42 -38 -28 -38Z", colour, 2)
             + solid(circle(6, 0, -70), SUNSHINE, 2) + solid(ellipse(19, 9, 0, -58), CREAM, 2)
             + plump("M-20 0C-48 -14 -42 -58 0 -58S48 -14 20 0Z", colour, 7, 2, dots))
 

@@ -2,6 +2,7 @@
 from kit.bowls import Bowl
 from kit.paint import at, inside
 from kit.palette import TEAL
+from kit.shapes import open_topped
 
 BOWL = Bowl(TEAL, 188, 186, lining="#d6f3f1")  # cool inside, so that flour, potato and batter stand out
 CANVAS = (400, 320)
@@ -15,5 +16,4 @@ def on_canvas(body):
 
 def in_bowl(food):
     """Food carries on down behind the near wall, so that a filling that the game shrinks has no cut edge to show."""
-    rx, floor = BOWL.radius - BOWL.lip, BOWL.depth * .8
-    return on_canvas(inside(f"M{-rx} 0A{rx} {floor} 0 0 0 {rx} 0V-999H{-rx}Z", food))
+    return on_canvas(inside(open_topped(BOWL.radius - BOWL.lip, BOWL.depth * .8), food))

@@ -1,7 +1,7 @@
 """Small ornaments for china, cloth and signs. Each is centred on the origin."""
 from kit.paint import around, at, flat, line, mirrored, solid
 from kit.palette import INK, PINK, SUNSHINE, WHITE, tone
-from kit.shapes import circle, ellipse, heart, star
+from kit.shapes import circle, ellipse, four_rays, heart, star
 
 
 def dot(size, colour=WHITE):
@@ -44,4 +44,4 @@ def face(size, cheeks=PINK):
 
 
 def twinkle(size, colour=WHITE):
-    return flat(f"M0 {-size}Q0 0 {size} 0Q0 0 0 {size}Q0 0 {-size} 0Q0 0 0 {-size}Z", colour) + flat(circle(size * .3), colour)
+    return flat(four_rays(size), colour) + flat(circle(size * .3), colour)

@@ -30,7 +30,7 @@ def mirrored(half):
     return half + flipped(half)
 
 
-def around(motifs, count, radius, phase=0):
+def around(motifs, count, radius=0, phase=0):
     """A motif, or a list of them in turn, standing round a circle with their tops outwards."""
     motifs = [motifs] if isinstance(motifs, str) else motifs
     return "".join(at(0, 0, at(0, -radius, motifs[i % len(motifs)]), 360 * (i + phase) / count) for i in range(count))

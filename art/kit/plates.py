@@ -41,15 +41,18 @@ class Plate:
                 + line(well, tone(self.colour, -.3), pen * .6, .7))
 
 
+# The steps place balls from the corner of the first, and stand greens on the centre of the second.
+KITCHEN_PLATE_CANVAS, SIDE_PLATE_CANVAS = (372, 180), (280, 150)
+
 KITCHEN_PLATE = Plate(SKY, rim_marks=around(dot(3.4), 26, 91), well_colour="#cfeafb", well_share=.82)
 SIDE_PLATE = Plate(CORAL, rim_marks=around([daisy(6.5), dot(2)], 28, 89), well_share=.79)
 
 
 def kitchen_plate():
-    """The plate that carries balls from step to step, placed for a canvas of 372 by 180."""
+    """The plate that carries balls from step to step, placed on its canvas."""
     return at(0, -9, KITCHEN_PLATE.draw(179, 76))
 
 
 def side_plate():
-    """The plate for greens, placed for a canvas of 280 by 150."""
+    """The plate for greens, placed on its canvas."""
     return at(0, -2, SIDE_PLATE.draw(133, 58))

@@ -30,7 +30,7 @@ def laid_flat(x, y, piece, scale=1, turn=0):
 
 def leaves(*places):
     """Lettuce standing up at each (x, y, turn, scale)."""
-    return "".join(lifted(at(x, y, garnish.lettuce(i, ("#7fcc3a", "#68bd35")[i % 2]), turn, scale), 3)
+    return "".join(lifted(at(x, y, garnish.lettuce(i, (garnish.LETTUCE, "#68bd35")[i % 2]), turn, scale), 3)
                    for i, (x, y, turn, scale) in enumerate(places))
 
 

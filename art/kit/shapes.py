@@ -11,6 +11,21 @@ def circle(r, x=0, y=0):
     return ellipse(r, r, x, y)
 
 
+def near_arc(rx, ry, y=0):
+    """The near half of a level circle, from left to right: a rim, or a hoop round a vessel."""
+    return f"M{-rx} {y}A{rx} {ry} 0 0 0 {rx} {y}"
+
+
+def near_band(rx, ry, lip, y=0):
+    """The near half of a rim that is `lip` wide at the sides."""
+    return f"{near_arc(rx, ry, y)}H{rx - lip}A{rx - lip} {ry - lip * .75} 0 0 1 {lip - rx} {y}Z"
+
+
+def open_topped(rx, ry):
+    """Everything above a near arc: a clip for what stands in a vessel."""
+    return f"{near_arc(rx, ry)}V-999H{-rx}Z"
+
+
 def rounded(width, height, radius, x=0, y=0):
     """A rectangle with round corners, centred on (x, y)."""
     across, down, r = width - 2 * radius, height - 2 * radius, radius
@@ -56,3 +71,9 @@ def star(outer, inner, rays=5, x=0, y=0):
 def heart(r, x=0, y=0):
     return (f"M{x:.1f} {y + r:.1f}c{-1.7 * r:.1f} {-1.1 * r:.1f} {-.8 * r:.1f} {-2.4 * r:.1f} 0 {-1.45 * r:.1f}"
             f"c{.8 * r:.1f} {-.95 * r:.1f} {1.7 * r:.1f} {.35 * r:.1f} 0 {1.45 * r:.1f}Z")
+
+
+def four_rays(reach, waist=0):
+    """A glint of light."""
+    r, w = reach, waist
+    return f"M0 {-r}Q{w} {-w} {r} 0Q{w} {w} 0 {r}Q{-w} {w} {-r} 0Q{-w} {-w} 0 {-r}Z"

@@ -2,7 +2,7 @@
 from kit import symbols
 from kit.buttons import embossed
 from kit.lettering import SCRIPT, outlined
-from kit.paint import at, edge, gloss, glowing, inner_rim, lifted, line, plump, solid
+from kit.paint import at, cord, edge, gloss, glowing, inner_rim, lifted, line, mirrored, plump, solid
 from kit.palette import CREAM, SHADOW, SKY, STEEL, SUNSHINE, VIOLET, WHITE, tone
 from kit.patterns import stitches
 from kit.shapes import circle, rounded
@@ -21,13 +21,13 @@ def ribbon(words, width, colour):
     w = width / 2
     tail = solid(f"M{w - 30} -16H{w + 40}L{w + 22} 13L{w + 40} 42H{w - 30}Z", tone(colour, -.16), 2.5)
     band = plump(rounded(width, 68, 14), colour, 6, 2.5)
-    return lifted(tail + at(0, 0, tail, scale=(-1, 1)) + band, 3) + outlined(words, 42, colour, y=-2, font=SCRIPT)
+    return lifted(mirrored(tail) + band, 3) + outlined(words, 42, colour, y=-2, font=SCRIPT)
 
 
 def padlock(face, is_open=False):
     """110 wide and 140 high when shut."""
     shackle = "M-30 -14V-48A30 30 0 0 1 30 -48V-42" if is_open else "M-30 -14V-32A30 30 0 0 1 30 -32V-14"
-    return (edge(shackle, STEEL, 21) + line(shackle, STEEL, 15) + at(-2, -2, gloss(shackle, 3))
+    return (cord(shackle, STEEL, 15, 3) + at(-2, -2, gloss(shackle, 3))
             + plump(rounded(108, 88, 22, 0, 24), SUNSHINE, 8) + gloss("M-43 14V4Q-43 -8 -30 -9", 4) + at(0, 24, face))
 
 

@@ -5,18 +5,12 @@ from kit.fillings import CHEESE, KABAB, MANCHURIAN
 from kit.garnish import cashew, green_onion_ring, sesame_seed
 from kit.liquids import BATTER
 from kit.paint import at, blurred, faded, flat, gloss, glowing, graded, inner_rim, inside, lifted, line, solid
-from kit.palette import CORAL, WHITE, blend, tone
+from kit.palette import CORAL, WHITE, blend, channels, shade_between, tone
 from kit.shapes import blob, circle, curve, ellipse, ring_points, rounded
 from kit.textures import grains, mottling, on_dome, relief
 
 RADIUS = 40
 _SEED = 1  # of the one ball that is followed from the board into the pan
-
-
-def _shade_between(colours, share):
-    """The colour a share (0 to 1) of the way along a run of colours."""
-    step = min(int(share * (len(colours) - 1)), len(colours) - 2)
-    return blend(colours[step], colours[step + 1], share * (len(colours) - 1) - step)
 
 
 def _round(wobble=.025):
@@ -46,7 +40,7 @@ def _bits(filling, seed, stain=WHITE, share=0, rx=RADIUS, ry=RADIUS * .96):
 
 def _darkness(colour):
     """A white light would turn dark food grey, so the darker the food, the more golden its highlight."""
-    return 1 - max(int(colour[i:i + 2], 16) for i in (1, 3, 5)) ** 3 / 255 ** 3
+    return 1 - max(channels(colour)) ** 3
 
 
 def _modelled(outline, colour, shade, surface, line_width=2):
@@ -98,9 +92,9 @@ def battered(filling):
 
 def crumbed(cooked, seed=_SEED, spicy=False):
     """In a coat of crumbs, from 0 (raw) to 1 (deep gold). A spicy coat is redder, and specked with chilli and coriander."""
-    colour = blend(_shade_between(("#f1d294", "#f8c24e", "#f4a825"), cooked), "#e0560f", .38 * spicy)
-    shade = blend(_shade_between(("#b98a45", "#b56a17", "#9c4208"), cooked), "#7d1f04", .5 * spicy)
-    light = _shade_between(("#fff5d9", "#ffeaa6", "#ffdc6b"), cooked)
+    colour = blend(shade_between(("#f1d294", "#f8c24e", "#f4a825"), cooked), "#e0560f", .38 * spicy)
+    shade = blend(shade_between(("#b98a45", "#b56a17", "#9c4208"), cooked), "#7d1f04", .5 * spicy)
+    light = shade_between(("#fff5d9", "#ffeaa6", "#ffdc6b"), cooked)
     outline = _craggy(RADIUS, RADIUS * .96, seed, .028)
     shape = flat(outline, WHITE)
     surface = faded(.25 + .4 * cooked, mottling(shape, tone(shade, .12), 20, seed, .3)) + relief(shape, shade, light, 5, 1.7, seed)
@@ -148,8 +142,8 @@ def kabab(cooked, seed=_SEED):
 
 def manchurian(cooked, seed=_SEED):
     """From 0 (just in the oil) to 1 (deep brown)."""
-    colour = _shade_between((MANCHURIAN.colour, "#e09c38", "#b85f16"), cooked)
-    shade = _shade_between(("#a87a3a", "#94500f", "#5e2608"), cooked)
+    colour = shade_between((MANCHURIAN.colour, "#e09c38", "#b85f16"), cooked)
+    shade = shade_between(("#a87a3a", "#94500f", "#5e2608"), cooked)
     outline = _craggy(RADIUS, RADIUS * .96, seed, .03, 30)
     shape = flat(outline, WHITE)
     surface = (faded(.6, mottling(shape, shade, 18, seed, .35)) + _bits(MANCHURIAN, seed, colour, .45 * cooked)

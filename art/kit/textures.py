@@ -2,13 +2,15 @@
 import math
 import random
 
+from kit.heaps import GOLDEN_ANGLE
 from kit.paint import filtered
+from kit.palette import channels
 from kit.shapes import polygon, ring_points
 
 
 def _stain(source, colour, gain, bias):
     """Filter steps: the colour, as opaque as gain * red + bias of the source, and only on the body."""
-    red, green, blue = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    red, green, blue = channels(colour)
     return (f'<feColorMatrix in="{source}" values="0 0 0 0 {red:.3f} 0 0 0 0 {green:.3f} 0 0 0 0 {blue:.3f} {gain:.2f} 0 0 0 {bias:.2f}"/>'
             '<feComposite in2="SourceAlpha" operator="in"/>')
 
@@ -34,7 +36,7 @@ def on_dome(rx, ry, count, seed, reach=1):
     dice = random.Random(seed)
     for i in range(count):
         out = reach * ((i + dice.random()) / count) ** .44
-        angle = seed + i * 2.39996 + dice.uniform(-.4, .4)
+        angle = seed + i * GOLDEN_ANGLE + dice.uniform(-.4, .4)
         yield rx * out * math.cos(angle), ry * out * math.sin(angle), math.degrees(angle), max(.45, math.sqrt(1 - min(1, out) ** 2))
 
 

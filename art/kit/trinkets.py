@@ -1,9 +1,7 @@
 """The small bright things that fly about when the child has done well. Each is drawn in one colour, within 30 of the origin."""
 from kit.paint import at, flat, gloss, glowing, graded, line, solid
-from kit.palette import CORAL, INK, LEAF, PINK, SKY, SUNSHINE, VIOLET, WHITE, tone
-from kit.shapes import circle, ellipse, heart, ring_points, rounded, star
-
-RAINBOW = (CORAL, SUNSHINE, SKY, PINK, LEAF, VIOLET)
+from kit.palette import CORAL, INK, SUNSHINE, WHITE, tone
+from kit.shapes import circle, ellipse, four_rays, heart, ring_points, rounded, star
 
 
 def _sweet(outline, colour, shine=""):
@@ -57,7 +55,7 @@ def balloon(colour):
 
 
 def sparkle(colour):
-    rays = "M0 -29Q3.5 -3.5 29 0Q3.5 3.5 0 29Q-3.5 3.5 -29 0Q-3.5 -3.5 0 -29Z"
+    rays = four_rays(29, 3.5)
     return glowing(circle(26), (colour + "dd", colour + "55", colour + "00")) + flat(rays, WHITE) + line(rays, colour, 1.8)
 
 

@@ -1,6 +1,6 @@
 """Vegetables, cheese and lemon uncut, for cards and labels, by the names in vegetables.py."""
 from kit.chopped_vegetables import chopped
-from kit.paint import at, cord, flat, gloss, line, plump, solid
+from kit.paint import at, cord, flat, flipped, gloss, line, mirrored, plump, solid
 from kit.palette import tone
 from kit.shapes import blob, circle, curve, ellipse, ring_points, rounded
 from kit.vegetables import COLOURS, PEEL, STALK, chilli, coriander_leaf, spinach_leaf
@@ -24,7 +24,7 @@ def _cob(colour):
                       for row in range(-6, 5) for column in (-2, 2, -1, 1, 0))
     husk = plump("M2 50C-26 48-24 14-36-12C-10-4 8 22 2 50Z", "#7fcb4a", 4, 2.4, line("M-2 46Q-12 14-30-6", "#b9e88a", 1.6))
     return at(0, 0, cord("M0 46V57", STALK, 8) + solid("M0-56C26-56 26 44 0 44S-26-56 0-56Z", colour, 2.4, kernels)
-              + at(0, 0, husk, scale=(-1, 1)) + husk, 32)
+              + flipped(husk) + husk, 32)
 
 
 def _potatoes(_):
@@ -57,7 +57,7 @@ def _cabbage(colour):
                  "M0 44Q-26 26-44-10M-18 29L-42 22M-18 29L-16 6M-32 11L-48 4")
     return (leaf(circle(42, 0, -4), .15, "M6 30Q14-10-4-42M10 0L26-22")
             + leaf("M14 36C-30 50-56-16-20-41C4-34 20 0 14 36Z", 0, "M4 34Q-16 4-20-34M-10 6L2-12M-15-8L-32-16")
-            + at(0, 0, outer, scale=(-1, 1)) + outer)
+            + flipped(outer) + outer)
 
 
 def _bulb(colour, ribs):
@@ -78,7 +78,7 @@ def _chillies(colour):
 
 def _capsicum(colour):
     side = plump("M-6-30C-50-50-56 6-34 38Q-20 52-4 36Z", tone(colour, -.06), 6, 2.4)
-    return (plump(ellipse(26, 14, 0, -30), tone(colour, -.15), 4, 2.4) + side + at(0, 0, side, scale=(-1, 1))
+    return (plump(ellipse(26, 14, 0, -30), tone(colour, -.15), 4, 2.4) + mirrored(side)
             + cord("M0-28Q-2-44 10-49", tone(STALK, .2), 7)
             + plump("M0-26C34-36 26 48 0 48S-34-36 0-26Z", tone(colour, .08), 6, 2.4) + gloss("M-11-14Q-14 0-11 12M-35-18Q-40-8-38 2", 4))
 

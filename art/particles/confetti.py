@@ -1,6 +1,6 @@
 """Paper that fills the screen: at the end of a step, and over the finished dish."""
 from kit import trinkets
-from kit.trinkets import RAINBOW
+from kit.palette import CONFETTI
 from pipeline.particle_file import effect, spray
 
 
@@ -8,7 +8,7 @@ def confetti(amount, **flight):
     """Sprays of every kind of paper. amount(share) gives the keys that say how much there is of a kind."""
     kinds = ((trinkets.paper_slip, .45, (28, 42), (240, 620)), (trinkets.paper_dot, .25, (22, 32), (200, 500)),
              (trinkets.streamer, .15, (44, 66), 0), (trinkets.plain_star, .15, (34, 58), 0))
-    return [spray(map(draw, RAINBOW), size=size, tumble=tumble, angle=(0, 360), spin=(-200, 200), **amount(share), **flight)
+    return [spray(map(draw, CONFETTI), size=size, tumble=tumble, angle=(0, 360), spin=(-200, 200), **amount(share), **flight)
             for draw, share, size, tumble in kinds]
 
 

@@ -1,7 +1,6 @@
 """Bursts of stars and sparkles: for a job well done, a ball on its plate, and a choice made."""
 from kit import trinkets
-from kit.palette import CHERRY, CORAL, LEAF, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET
-from kit.trinkets import RAINBOW
+from kit.palette import CHERRY, CONFETTI, CORAL, LEAF, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET
 from pipeline.particle_file import effect, spray
 
 POP = (.2, 1.15, 1, 1, 1, .95, .7, 0)  # swells at once, and shrinks away
@@ -64,7 +63,7 @@ def well_done():
     """The three big stars fly high, clear of the ball that rises out of the batter."""
     trio = [spray([trinkets.smiling_star(SUNSHINE)], burst=1, life=1.4, direction=lean, speed=1400, drag=4, gravity=(0, -120),
                   size=size, angle=lean / 2, sizeOverLife=POP) for lean, size in ((-24, 88), (24, 88), (0, 116))]
-    return [shock_wave(SUNSHINE, 400), *firework([trinkets.plain_star(colour) for colour in RAINBOW], 230, 21), *trio,
+    return [shock_wave(SUNSHINE, 400), *firework([trinkets.plain_star(colour) for colour in CONFETTI], 230, 21), *trio,
             glitter((SUNSHINE, PINK), (460, 380), 44)]
 
 
@@ -80,9 +79,9 @@ BALL_PRAISE = (
     (trinkets.love_heart, (PINK, CHERRY, CORAL), floating),
     (trinkets.flower, (PINK, SUNSHINE, VIOLET, SKY), firework),
     (trinkets.butterfly, (VIOLET, ORANGE, SKY, PINK), floating),
-    (trinkets.plain_star, RAINBOW, wreath),
+    (trinkets.plain_star, CONFETTI, wreath),
     (trinkets.wrapped_sweet, (CORAL, TEAL, VIOLET, SUNSHINE), fountain),
-    (trinkets.balloon, RAINBOW, balloons),
+    (trinkets.balloon, CONFETTI, balloons),
     (trinkets.gem, (SKY, PINK, LEAF, VIOLET), firework),
     (trinkets.music_note, (TEAL, CORAL, VIOLET), floating),
     (trinkets.love_heart, (CHERRY, SUNSHINE), wreath),
@@ -91,7 +90,7 @@ BALL_PRAISE = (
 for number, row in enumerate(BALL_PRAISE, 1):
     effect(f"r1_ballParticle{number}.plist", burst, *row, 140, pixels=80)
 effect("ToolCompleteParticle.plist", well_done, pixels=96)
-effect("LSClick.plist", burst, trinkets.smiling_star, RAINBOW[1:], grand_firework, 310, pixels=96)
+effect("LSClick.plist", burst, trinkets.smiling_star, CONFETTI[1:], grand_firework, 310, pixels=96)
 effect("SelectPar1.plist", chosen, (SKY, PINK, SUNSHINE), (150, 240))  # round a glass
 effect("SelectPar2.plist", chosen, (SUNSHINE, CORAL, TEAL), (380, 200))  # round a plate or a bowl
 effect("SelectPar3.plist", chosen, (SUNSHINE, PINK, VIOLET), (260, 150))

@@ -6,13 +6,13 @@ from kit.bowls import TILT
 from kit.greens import boiled_spinach, fried_vegetables
 from kit.paint import at, edge, flat, gloss, hollow, inside, lifted, line, plump
 from kit.palette import IRON, STEEL, TEAL, WHITE, tone
-from kit.shapes import circle, ellipse, rounded
+from kit.shapes import circle, ellipse, near_arc, rounded
 from pipeline.catalogue import picture
 
 CANVAS, BASKET = (360, 190), (-96, 8)
 RX = 78
 RY = RX * (TILT + .06)
-NEAR_RIM = f"M{-RX} 0A{RX} {RY} 0 0 0 {RX} 0"
+NEAR_RIM = near_arc(RX, RY)
 
 
 def _holes(rows, side):

@@ -5,32 +5,32 @@ from kit.chopped_vegetables import chopped
 from kit.garnish import green_onion_ring, sesame_seed
 from kit.heaps import heap, spots
 from kit.liquids import GRAVY, OIL, WATER, bubbles, pool, ripples, swirl
-from kit.paint import at, edge, faded, filtered, flat, gloss, glowing, graded, hollow, lifted, line, plump, solid
+from kit.paint import at, cord, edge, faded, filtered, flat, gloss, glowing, graded, hollow, lifted, line, mirrored, plump, solid
 from kit.palette import CHERRY, IRON, SHADOW, SKY, STEEL, WHITE, tone
-from kit.shapes import ellipse
+from kit.shapes import ellipse, near_arc, near_band
 from pipeline.catalogue import picture
 
 CANVAS, FOOD_CANVAS = (470, 210), (350, 170)
 RX, RY, RIM_Y, LIP = 182, 70, -10, 9
 FOOD_MIDDLE = (8, -3)  # the game stands the food a little left of the pan and below it
-NEAR_RIM = f"M{-RX} 0A{RX} {RY} 0 0 0 {RX} 0"
+NEAR_RIM = near_arc(RX, RY)
 
 
-def _handle(side):
+def _handles():
     loop = "M168-24C206-40 226-26 224-10S200 16 168 18"
-    return at(0, 0, line(loop, tone(IRON, -.45), 16) + line(loop, IRON, 11) + at(0, -2, line(loop, tone(IRON, .4), 3)), scale=(side, 1))
+    return mirrored(cord(loop, IRON, 11, 2.5, -.45) + at(0, -2, line(loop, tone(IRON, .4), 3)))
 
 
 def back():
     floor = (graded(ellipse(128, 43, 0, 20), (tone(STEEL, -.06), tone(STEEL, .5))) + line(ellipse(128, 43, 0, 20), tone(STEEL, -.22), 1.6)
              + at(0, 20, ripples(STEEL, 104, 34)) + gloss("M96-42Q136-30 152-10", 6, .5))
-    return at(0, RIM_Y, _handle(-1) + _handle(1) + solid(ellipse(RX, RY), tone(STEEL, .55), 0) + edge(ellipse(RX, RY), STEEL)
+    return at(0, RIM_Y, _handles() + solid(ellipse(RX, RY), tone(STEEL, .55), 0) + edge(ellipse(RX, RY), STEEL)
               + hollow(ellipse(RX - LIP, RY - LIP * .75), tone(STEEL, .1), 14, floor))
 
 
 def front():
     wall = f"{NEAR_RIM}C{RX - 4} 66 104 102 0 102S{4 - RX} 66 {-RX} 0Z"
-    lip = f"{NEAR_RIM}H{RX - LIP}A{RX - LIP} {RY - LIP * .75} 0 0 1 {LIP - RX} 0Z"
+    lip = near_band(RX, RY, LIP)
     return at(0, RIM_Y, plump(wall, CHERRY, 8, 3, at(0, 5, flat(NEAR_RIM + "Z", SHADOW, .22))) + gloss("M-142 60Q-116 77-80 83", 5, .55)
               + graded(lip, (tone(STEEL, .45), WHITE)) + edge(NEAR_RIM, STEEL))
 

@@ -19,7 +19,7 @@ ROW_HEIGHT = 178
 
 def in_bowl(dish, colour):
     bowl = Bowl(colour, dishes.BOWL.radius, 150)
-    return at(0, 14, bowl.ground_shadow() + bowl.back() + dish() + bowl.front())
+    return at(0, 14, bowl.back_on_shadow() + dish() + bowl.front())
 
 
 def on_plate(dish, colour):

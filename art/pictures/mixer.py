@@ -1,4 +1,5 @@
 """The mixer. Its base, its jar and the paste share one canvas, about whose centre the game tips the jar."""
+from kit import fillings
 from kit.glassware import GLASS_EDGE, far_glass, glass_handle, near_glass, tipped_liquid
 from kit.greens import PASTE, WILTED, boiled_spinach, fried_vegetables
 from kit.liquids import flecks, pool, swirl
@@ -12,7 +13,7 @@ BUTTON = (1, 160)
 TIPPED = 85  # degrees, while it pours
 MOUTH = "M-74-170A74 19 0 0 1 58-182L86-181Q80-168 62-160A74 19 0 0 1-74-170Z"
 JAR = "M-74-170A74 19 0 0 1 58-182L86-181Q76-164 72-146L58 20A58 16 0 0 1-58 20Z"
-FLECKS = (WILTED, "#b9de6e")
+FLECKS = (WILTED, fillings.KABAB.bit_colours[1])
 
 
 def _button(colour, sign):

@@ -27,7 +27,7 @@ def shaken(name, x, y):
     return in_bowl(at(0, 12, sprinkle(name, 104, 36, 52, scale=1.1)) + at(x, y, lifted(mound(name, 25, 9, 19), 3, .4)))
 
 
-picture("r1_bowl_back.png", CANVAS, lambda: on_canvas(BOWL.ground_shadow() + BOWL.back()))
+picture("r1_bowl_back.png", CANVAS, lambda: on_canvas(BOWL.back_on_shadow()))
 picture("r1_bowl_front.png", CANVAS, lambda: on_canvas(BOWL.front()))
 
 for file, draw, *args in (

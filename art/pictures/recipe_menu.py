@@ -1,8 +1,8 @@
 """The menu's four pages: tableware laid ready, and the snacks and sauces that drop into it."""
 from kit import dips, dishes, garnish, snacks
-from kit.bowls import Bowl, band_of
+from kit.bowls import HEARTS, Bowl, band_of
 from kit.contours import CUSHION, laid, painted, scalloped
-from kit.motifs import daisy, dot, little_heart, little_star
+from kit.motifs import daisy, dot, little_star
 from kit.paint import around, at, edge, flat, inside, lifted, line, solid
 from kit.palette import CHERRY, CORAL, CREAM, NAVY, SUNSHINE, TEAL, VIOLET, WHITE, tone
 from kit.patterns import gingham, stripes
@@ -12,7 +12,7 @@ from kit.shapes import polygon
 from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
-ROLL_BOWL = Bowl(TEAL, 190, 172, decoration=band_of(lambda size: little_heart(size * 1.1, CREAM)))
+ROLL_BOWL = Bowl(TEAL, 190, 172, decoration=HEARTS)
 GRAVY_BOWL = Bowl(CHERRY, 190, 165, decoration=band_of(lambda size: daisy(size * 1.45, CREAM)))
 
 
@@ -37,7 +37,7 @@ def chopstick(x, y, turn):
 
 def cheese_roll_table():
     return (at(0, 92, mat(322, 92, CREAM, gingham(CORAL, 11)))
-            + under_rolls(ROLL_BOWL.ground_shadow() + ROLL_BOWL.back() + ROLL_BOWL.holding(dishes.lettuce_lining())))
+            + under_rolls(ROLL_BOWL.back_on_shadow() + ROLL_BOWL.holding(dishes.lettuce_lining())))
 
 
 def cheese_roll_front():
@@ -56,7 +56,7 @@ def kabab_platter():
 def manchurian_table():
     return (at(0, 92, mat(380, 92, "#b9d97c", stripes([tone("#b9d97c", -.25)], 1, 5)))
             + placed(-238, 84, whole("green onion"), 1.35, 10) + placed(250, 58, whole("garlic"), .75)
-            + under_balls(GRAVY_BOWL.ground_shadow() + GRAVY_BOWL.back() + GRAVY_BOWL.holding(dishes.gravy())))
+            + under_balls(GRAVY_BOWL.back_on_shadow() + GRAVY_BOWL.holding(dishes.gravy())))
 
 
 def manchurian_front():

@@ -1,11 +1,11 @@
 """The manchurian sauce: the bowl that it is mixed in, layer by layer, and the same bowl, small, pouring it into the pan."""
-from kit.bowls import Bowl, band_of
+from kit.bowls import HEARTS, Bowl
 from kit.glassware import tipped_liquid
 from kit.liquids import GRAVY, KETCHUP, SOY_SAUCE, WATER, bubbles, pool, ripples, spiral, streaks, swirl
-from kit.paint import at, blurred, flat, gloss, inside, lifted, line
-from kit.palette import CREAM, VIOLET, WHITE, blend, tone
+from kit.paint import at, blurred, cord, flat, gloss, inside, lifted, line
+from kit.palette import VIOLET, WHITE, blend, tone
 from kit.powders import mound
-from kit.shapes import blob, heart
+from kit.shapes import blob
 from pipeline.catalogue import picture
 
 CANVAS, OPENING_Y = (400, 320), -36  # low enough for the jug's stream and the bottles' to land in it
@@ -15,7 +15,7 @@ SLURRY = "#fbf6e2"
 
 
 def _bowl(radius, depth):
-    return Bowl(VIOLET, radius, depth, "#e6e0fb", band_of(lambda size: flat(heart(size * 1.1), CREAM)))
+    return Bowl(VIOLET, radius, depth, "#e6e0fb", HEARTS)
 
 
 BOWL, SMALL_BOWL = _bowl(182, 172), _bowl(84, 78)
@@ -44,7 +44,7 @@ def stirred(colour, ribbons, turn):
 
 def tomato():
     coil = spiral(56, 17, 40, 2.2)
-    squeezed = line(coil, tone(KETCHUP, -.35), 13) + line(coil, KETCHUP, 10) + at(-1, -2, gloss(coil, 2, .5))
+    squeezed = cord(coil, KETCHUP, 10, 1.5, -.35) + at(-1, -2, gloss(coil, 2, .5))
     return _layer(at(-36, -12, blurred(4, flat(blob(82, 28, 2), KETCHUP, .55)) + squeezed))
 
 
@@ -62,7 +62,7 @@ def draining(level):
 
 
 for file, draw, *args in (
-    ("bowlback", lambda: at(0, OPENING_Y, BOWL.ground_shadow() + BOWL.back())),
+    ("bowlback", lambda: at(0, OPENING_Y, BOWL.back_on_shadow())),
     ("bowlfront", lambda: at(0, OPENING_Y, BOWL.front())),
     ("bowlitem_1", cornflour),
     ("bowlitem_2", watered),

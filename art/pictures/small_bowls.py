@@ -38,7 +38,7 @@ def contents(food):
 
 def waiting(food):
     """The same three layers that the game carries, so that nothing jumps when the bowl is picked up."""
-    return at(0, OPENING_Y, BOWL.ground_shadow() + BOWL.back()) + contents(food) + at(0, OPENING_Y, BOWL.front())
+    return at(0, OPENING_Y, BOWL.back_on_shadow()) + contents(food) + at(0, OPENING_Y, BOWL.front())
 
 
 def falling(food, frame, flipped):

@@ -2,7 +2,7 @@
 from kit import recipes, snacks
 from kit.fillings import CHEESE, POTATO
 from kit.paint import at, shadow
-from kit.plates import kitchen_plate
+from kit.plates import KITCHEN_PLATE_CANVAS, kitchen_plate
 from kit.plating import in_gravy, placed
 from pipeline.catalogue import picture
 
@@ -57,6 +57,6 @@ def fried(x, y, seed):
     return placed(x, y, snacks.manchurian(1, seed), .75)
 
 
-picture("r4_v5_PanelTool_6.png", (372, 180), lambda: kitchen_plate() + at(0, -16, seven(fried)))
+picture("r4_v5_PanelTool_6.png", KITCHEN_PLATE_CANVAS, lambda: kitchen_plate() + at(0, -16, seven(fried)))
 picture("r4_v5_moveTool_5.png", (280, 150), lambda: at(-3, 0, seven(fried)))
 picture("r4_V5_bowlTool4.png", (300, 180), lambda: at(6, -20, seven(lambda x, y, seed: in_gravy(x, y, snacks.glazed(seed), .75))))

@@ -1,9 +1,9 @@
 """Open tins of flour and spice. Each is labelled with what its powder is made from, for a cook who cannot read."""
 from kit.bowls import Bowl
-from kit.paint import at, flat, gloss, line, plump, shadow, solid
+from kit.paint import around, at, flat, gloss, line, plump, shadow, solid
 from kit.palette import CHERRY, CREAM, LEAF, NAVY, ORANGE, PINK, SKY, TEAL, VIOLET, WOOD, tone
 from kit.powders import mound
-from kit.shapes import circle, curve, ellipse, ring_points
+from kit.shapes import circle, curve, ellipse, near_arc, ring_points
 from kit.vegetables import chilli
 from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
@@ -33,7 +33,7 @@ def turmeric_root():
 
 def star_anise():
     pod = solid("M0 0Q-20-28 0-52Q20-28 0 0Z", "#96532a", 3) + flat(ellipse(4.5, 9, 0, -29), "#f0bd78")
-    return "".join(at(0, 0, pod, i * 360 / 7) for i in range(7))
+    return around(pod, 7)
 
 
 # The tin's colour, its shape and its label
@@ -53,8 +53,8 @@ def tin(powder):
     colour, (opening_y, height), label = TINS[powder]
     top = Bowl(colour, RADIUS, height)
     r, ry, foot = RADIUS, top.ry, RADIUS - 6
-    wall = f"M{-r} 0A{r} {ry} 0 0 0 {r} 0L{foot} {height}A{foot} {ry} 0 0 1 {-foot} {height}Z"
-    stripe = line(f"M{-foot - 1} {height - 9}A{foot + 1} {ry} 0 0 0 {foot + 1} {height - 9}", CREAM, 3.5, .8)
+    wall = f"{near_arc(r, ry)}L{foot} {height}A{foot} {ry} 0 0 1 {-foot} {height}Z"
+    stripe = line(near_arc(foot + 1, ry, height - 9), CREAM, 3.5, .8)
     badge = height * .43
     scallops = curve(ring_points(badge * 1.15, badge, 24, lambda i: 1 + i % 2 * .07))
     return at(0, opening_y, shadow(r * .95, ry * .8, 3, height + 9) + top.back() + top.holding(at(0, 9, mound(powder, 70, 22, 48)))

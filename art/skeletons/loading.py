@@ -3,10 +3,10 @@ import math
 
 from kit.backdrops import sunburst
 from kit.lettering import headline
-from kit.paint import at, edge, flat, gloss, glowing, hollow, inside, lifted, line, plump, shadow, solid
+from kit.paint import at, cord, edge, flat, gloss, glowing, hollow, inside, lifted, plump, shadow, solid
 from kit.palette import CORAL, CREAM, INK, LEAF, PINK, SUNSHINE, TEAL, WHITE, tone
 from kit.puppet import Joint, Piece, Puppet
-from kit.shapes import circle, ellipse, rounded
+from kit.shapes import circle, ellipse, near_arc, near_band, rounded
 from kit.tables import table_checks, tablecloth, worktop
 from kit.whole_vegetables import whole
 from pipeline.skeleton import skeleton, timeline
@@ -41,11 +41,11 @@ def pot_back():
 
 
 def pot_front():
-    wall = f"M-162 {RIM}A162 46 0 0 0 162 {RIM}C180 -110 172 -50 140 -26C90 12 -90 12 -140 -26C-172 -50 -180 -110 -162 {RIM}Z"
+    wall = f"{near_arc(162, 46, RIM)}C180 -110 172 -50 140 -26C90 12 -90 12 -140 -26C-172 -50 -180 -110 -162 {RIM}Z"
     handles = "M-160 -168C-226 -186 -226 -112 -164 -122M160 -168C226 -186 226 -112 164 -122"
-    lip = f"M-166 {RIM}A166 48 0 0 0 166 {RIM}H154A154 39 0 0 1 -154 {RIM}Z"
-    return (edge(handles, CORAL, 23) + line(handles, CORAL, 17) + plump(wall, TEAL, 18, 3.5) + flat(lip, CREAM)
-            + edge(f"M-166 {RIM}A166 48 0 0 0 166 {RIM}", TEAL) + gloss("M-142 -146Q-148 -100 -132 -66", 9, .5)
+    lip = near_band(166, 48, 12, RIM)
+    return (cord(handles, CORAL, 17, 3) + plump(wall, TEAL, 18, 3.5) + flat(lip, CREAM)
+            + edge(near_arc(166, 48, RIM), TEAL) + gloss("M-142 -146Q-148 -100 -132 -66", 9, .5)
             + at(0, -100, face(), scale=2.9))
 
 

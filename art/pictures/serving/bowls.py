@@ -3,10 +3,10 @@ from dataclasses import dataclass
 
 from kit.bowls import Bowl, band_of
 from kit.motifs import daisy, dot, face, little_star, petal
-from kit.paint import at, flat, line, mirrored, plump, shadow, solid
+from kit.paint import at, cord, flat, line, mirrored, plump, shadow, solid
 from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, IRON, LEAF, NAVY, ORANGE, PINK, SUNSHINE, TEAL, WHITE, WOOD, tone
 from kit.patterns import fish_scales
-from kit.shapes import circle, ellipse, rounded
+from kit.shapes import circle, ellipse, near_arc, rounded
 from pictures.serving.choices import button, layers, thumbnails
 from pipeline.catalogue import picture
 
@@ -50,7 +50,7 @@ def _row(motif, count, drop):
 
 
 def _hoop(colour, drop, width):
-    return line(f"M-200 {drop}A200 70 0 0 0 200 {drop}", colour, width)
+    return line(near_arc(200, 70, drop), colour, width)
 
 
 def _ribs(colour, width, count, wobble):
@@ -59,7 +59,7 @@ def _ribs(colour, width, count, wobble):
 
 
 def _handles(colour, path):
-    return mirrored(line(path, tone(colour, -.48), 19) + line(path, colour, 13) + at(-1, -2, line(path, WHITE, 3, .5)))
+    return mirrored(cord(path, colour, 13, 3) + at(-1, -2, line(path, WHITE, 3, .5)))
 
 
 def pink_cat():

@@ -1,12 +1,13 @@
 """The kabab's spoon and fork, and the manchurian's chopsticks. A piece lies along x with its handle to the right."""
 from kit.motifs import cut_star, dot, face, little_star
 from kit.paint import around, at, flat, gloss, hollow, lifted, line, mirrored, plump, solid
-from kit.palette import CHERRY, CHINA, CORAL, INK, IRON, LEAF, NAVY, ORANGE, PINK, SKY, STEEL, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
+from kit.palette import (CHERRY, CHINA, CORAL, FUR, INK, IRON, LEAF, NAVY, ORANGE, PINK, SKY, STEEL, SUNSHINE, TEAL, VIOLET, WHITE, WOOD,
+                         tone)
 from kit.patterns import stripes
 from kit.shapes import circle, ellipse, heart, rounded
 from pictures.serving.choices import button, layers, thumbnails
 
-GOLD, FUR = "#f5bd3a", "#c98a4e"
+GOLD = "#f5bd3a"
 
 
 def _along(motif, start, stop, step):

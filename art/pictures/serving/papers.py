@@ -5,12 +5,12 @@ from kit.contours import CUSHION, DIAMOND, HEART, OBLONG, ROUND, laid, pointed, 
 from kit.mats import Mat
 from kit.motifs import daisy, dot, little_heart, little_star, petal, sprig
 from kit.paint import around, at, flat, line, mirrored, solid
-from kit.palette import CHERRY, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, tone
+from kit.palette import CHERRY, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, RAINBOW, SKY, SUNSHINE, TEAL, VIOLET, WHITE, tone
 from kit.patterns import all_over, chequers, fish_scales, gingham, rings, segments, sprinkles, stitches, stripes, tartan
 from kit.shapes import circle, ellipse, rounded
 from pictures.serving.choices import button, layers, thumbnails
 
-RAINBOW = (CORAL, ORANGE, SUNSHINE, LEAF, SKY, VIOLET)
+EYELET = "#e6a9bd"  # a hole in lace
 
 
 def _fringe(colour):
@@ -22,9 +22,8 @@ def picnic_check():
 
 
 def lace_doily():
-    hole = "#e6a9bd"
-    return Mat(WHITE, scalloped(20, 11), around(daisy(6.5, hole, WHITE), 20, 88) + around(dot(1.8, hole), 60, 76)
-               + around([petal(8, hole), little_heart(4, hole)], 28, 63) + stitches(circle(49), hole) + daisy(36, hole, WHITE, 10))
+    return Mat(WHITE, scalloped(20, 11), around(daisy(6.5, EYELET, WHITE), 20, 88) + around(dot(1.8, EYELET), 60, 76)
+               + around([petal(8, EYELET), little_heart(4, EYELET)], 28, 63) + stitches(circle(49), EYELET) + daisy(36, EYELET, WHITE, 10))
 
 
 def rainbow_braid():
@@ -147,7 +146,7 @@ def _napkin(cloth):
 
 def _on_lace(mat):
     """A coaster. The lace parts it from the matching mat that it overlaps, and dresses it when it lies alone."""
-    lace = Mat(WHITE, scalloped(22, 9), around(dot(2.6, "#e6a9bd"), 22, 91))
+    lace = Mat(WHITE, scalloped(22, 9), around(dot(2.6, EYELET), 22, 91))
     return at(-2, 0, lace.draw(100, 60) + at(0, -1, replace(mat, contour=ROUND if mat.contour is CUSHION else mat.contour).draw(82, 47)))
 
 

@@ -3,14 +3,14 @@ import math
 
 from kit.contours import CUSHION, OBLONG, ROUND, laid, pointed, scalloped, sided, traced, wavy
 from kit.motifs import daisy, dot, little_heart, little_star, petal, sprig
-from kit.paint import around, at, flat, line, mirrored, solid
-from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, IRON, LEAF, NAVY, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
+from kit.paint import around, at, flat, flipped, line, mirrored, solid
+from kit.palette import (BRASS, CHERRY, CHINA, CORAL, CREAM, FUR, INK, IRON, LEAF, NAVY, ORANGE, PINK, RAINBOW, SKY, SUNSHINE, TEAL, VIOLET,
+                         WHITE, WOOD, tone)
 from kit.patterns import all_over, leaf_veins, rings, sprinkles, wood_grain
 from kit.plates import Plate
 from kit.shapes import circle, ellipse, rounded
 from pictures.serving.choices import button, layers, thumbnails
 
-BRASS, FUR = "#efb53a", "#c98a4e"
 PEN = 1.3  # of trimmings, which are enlarged with the plate
 
 
@@ -102,7 +102,7 @@ def watermelon():
 
 
 def rainbow_rim():
-    return Plate(CORAL, rim_marks=rings((CORAL, ORANGE, SUNSHINE, LEAF, SKY, VIOLET), 100, 4.4), well_share=.74)
+    return Plate(CORAL, rim_marks=rings(RAINBOW, 100, 4.4), well_share=.74)
 
 
 def star_tray():
@@ -115,7 +115,7 @@ def sea_turtle():
     flippers = mirrored(at(72, -76, solid(ellipse(13, 32), skin, PEN), 36) + at(72, 78, solid(ellipse(13, 32), skin, PEN), -36))
     head = solid(ellipse(19, 36, -99), skin, PEN) + _eye(-108, -14, 7.5) + _eye(-108, 14, 7.5) + solid("M96 -10L107 2L96 10Z", skin, PEN)
     return Plate(TEAL, rim_marks=around(flat(rounded(24, 15, 5), tone(TEAL, .45)), 18, 88), well_colour="#dcf7ee",
-                 trimmings=flippers + at(0, 0, head, scale=(-1, 1)),
+                 trimmings=flippers + flipped(head),
                  well_marks=line(laid(sided(6), 36), TEAL, 1.4, .4) + around(line("M0 -40V-80", TEAL, 1.4, .4), 6, 0, .5))
 
 

@@ -1,10 +1,10 @@
 """The side salad of the manchurian."""
 from kit.chopped_vegetables import pile
-from kit.garnish import (carrot_flower, cherry_tomato, coriander_sprig, cucumber_slice, lemon_slice, lemon_wedge, lettuce, melon_wedge,
-                         mint_sprig, onion_ring, tomato_slice)
+from kit.garnish import (LETTUCE, TOMATO, carrot_flower, cherry_tomato, coriander_sprig, cucumber_slice, lemon_slice, lemon_wedge, lettuce,
+                         melon_wedge, mint_sprig, onion_ring, tomato_slice)
 from kit.heaps import heap
 from kit.motifs import dot, face
-from kit.paint import around, at, gloss, lifted, line, mirrored, plump, solid
+from kit.paint import around, at, cord, gloss, lifted, line, mirrored, plump, solid
 from kit.palette import LEAF, ORANGE, SUNSHINE, tone
 from kit.shapes import circle
 from pictures.serving.choices import button, layers, thumbnails
@@ -25,7 +25,7 @@ def _lying(*placed):
     return "".join(lifted(at(x, y, piece, scale=(1, .8)), 2.5) for x, y, piece in placed)
 
 
-def _bed(colour="#7fcc3a"):
+def _bed(colour=LETTUCE):
     leaves = "".join(at(0, 0, at(0, -50, lettuce(i, colour), scale=.72), turn) for i, turn in enumerate((0, -50, 50, -100, 100, -155, 155)))
     return at(0, 12, leaves, scale=(1, .48))
 
@@ -41,14 +41,12 @@ def sweetcorn_salad():
 
 
 def coleslaw():
-    def shred(colour):
-        return line("M-18 0Q0 -9 18 0", tone(colour, -.4), 7) + line("M-18 0Q0 -9 18 0", colour, 4.4)
-    shreds = [shred(colour) for colour in ("#a94fb8", "#c97ad6", ORANGE, "#eaf7c8", "#a94fb8")]
+    shreds = [cord("M-18 0Q0 -9 18 0", colour, 4.4, 1.3, -.4) for colour in ("#a94fb8", "#c97ad6", ORANGE, "#eaf7c8", "#a94fb8")]
     return lifted(at(0, 16, heap(shreds, 68, 24, 44, 190, seed=3))) + _lying((0, -32, coriander_sprig()))
 
 
 def cucumber_caterpillar():
-    feelers = mirrored(line("M8 -22L15 -42", tone(LEAF, -.4), 3) + solid(circle(6, 15, -42), "#ee3f2c", 1.4))
+    feelers = mirrored(line("M8 -22L15 -42", tone(LEAF, -.4), 3) + solid(circle(6, 15, -42), TOMATO, 1.4))
     head = feelers + plump(circle(28), SUNSHINE, 5, 2) + at(0, 2, face(27))
     body = ((-66, 14), (-46, 2), (-24, 2), (-4, 14), (18, 20), (40, 14))
     return (_bed("#5cb540") + _lying(*((x, y, at(0, 0, cucumber_slice(), scale=.88)) for x, y in body)) + lifted(at(58, -8, head), 2.5))

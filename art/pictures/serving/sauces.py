@@ -1,39 +1,41 @@
 """The dips of the cheese roll, the kabab and the lollipop."""
 from kit.contours import CUSHION, HEART, pointed, scalloped, sided
-from kit.dips import BELLIED, FLARED, STRAIGHT, Cup, chunks, ketchup, mint_chutney, mint_tip, round_wall, specks, spiral, swirl
+from kit.dips import BELLIED, FLARED, STRAIGHT, Cup, chunks, drizzle, ketchup, mint_chutney, mint_tip, piped, round_wall, specks
 from kit.dishes import MAYONNAISE
+from kit.garnish import TOMATO
 from kit.motifs import daisy, dot, face, little_heart, little_star, petal
-from kit.paint import at, flat, line, mirrored, plump, solid
-from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, SKY, STEEL, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
+from kit.paint import at, cord, flat, line, mirrored, plump, solid
+from kit.palette import (BRASS, CHERRY, CHINA, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, SKY, STEEL, SUNSHINE, TEAL, VIOLET, WHITE, WOOD,
+                         tone)
 from kit.patterns import gingham, stripes
-from kit.shapes import circle, ellipse
+from kit.shapes import circle, ellipse, near_arc
 from pictures.serving.choices import button, layers, thumbnails
 
-MUSTARD, BARBECUE, TAMARIND, CLAY, BRASS = "#f2c018", "#8c3a1c", "#7a3318", "#d1703c", "#efb53a"
+MUSTARD, BARBECUE, TAMARIND, CLAY = "#f2c018", "#8c3a1c", "#7a3318", "#d1703c"
 
 
 def _handle(colour, path="M52 12C88 -2 88 48 44 44"):
-    return line(path, tone(colour, -.48), 12) + line(path, colour, 7.5)
+    return cord(path, colour, 7.5, 2.25)
 
 
 def _stripe(colour, y, width):
-    return line(f"M-76 {y}A76 27 0 0 0 76 {y}", colour, width)
+    return line(near_arc(76, 27, y), colour, width)
 
 
 def ketchup_sundae():
     cup = Cup(CHINA, scalloped(12, 8), marks=round_wall(little_heart(7, CHERRY), 15), height=46, stem=26, lining=CHINA)
-    return cup.holding(CHERRY, swirl(CHERRY))
+    return cup.holding(CHERRY, piped(CHERRY))
 
 
 def mayonnaise_teacup():
     cup = Cup(SKY, height=58, marks=round_wall(daisy(11), 20, 4, 44), trimmings=_handle(SKY), lining=WHITE)
-    return at(-5, 0, cup.holding(MAYONNAISE, swirl(MAYONNAISE)))
+    return at(-5, 0, cup.holding(MAYONNAISE, piped(MAYONNAISE)))
 
 
 def cheese_mouse():
     ears = mirrored(solid(circle(22, 50, -26), "#b9b3d6", 2.4) + flat(circle(13, 50, -27), PINK))
     whiskers = mirrored(line("M34 44L54 38M34 49L52 50", INK, 1.4))
-    return Cup("#b9b3d6", height=58, marks=at(0, 45, face(42)) + whiskers, trimmings=ears).holding("#ffb724", spiral("#ffe28a"))
+    return Cup("#b9b3d6", height=58, marks=at(0, 45, face(42)) + whiskers, trimmings=ears).holding("#ffb724", drizzle("#ffe28a"))
 
 
 def herb_dip_flower():
@@ -43,12 +45,12 @@ def herb_dip_flower():
 
 def mustard_jar():
     label = _stripe(CREAM, 34, 28) + at(0, 60, little_star(10, CORAL)) + mirrored(at(32, 57, dot(4, CORAL)))
-    return at(0, 0, Cup(TEAL, wall=STRAIGHT, height=70, marks=label).holding(MUSTARD, swirl(MUSTARD)), scale=.9)
+    return at(0, 0, Cup(TEAL, wall=STRAIGHT, height=70, marks=label).holding(MUSTARD, piped(MUSTARD)), scale=.9)
 
 
 def barbecue_barrel():
     hoops = round_wall(line("M0 -20V60", tone(WOOD, -.3), 1.8), 12, 8, 62) + _stripe(STEEL, 13, 6) + _stripe(STEEL, 44, 6)
-    return at(0, 0, Cup(WOOD, wall=BELLIED, height=66, marks=hoops, lining=WOOD).holding(BARBECUE, spiral("#c9703c")), scale=.94)
+    return at(0, 0, Cup(WOOD, wall=BELLIED, height=66, marks=hoops, lining=WOOD).holding(BARBECUE, drizzle("#c9703c")), scale=.94)
 
 
 def tamarind_pot():
@@ -74,7 +76,7 @@ def coconut_chutney():
 
 def beetroot_lotus():
     cup = Cup(VIOLET, pointed(10, 16), marks=round_wall(petal(15, tone(VIOLET, .45)), 20), lining=tone(VIOLET, .6))
-    return cup.holding("#d6336f", swirl("#d6336f"))
+    return cup.holding("#d6336f", piped("#d6336f"))
 
 
 def sweet_chilli_square():
@@ -84,7 +86,7 @@ def sweet_chilli_square():
 
 def salsa_tomato():
     return Cup("#f0432e", pointed(14, 11), BELLIED, 50, at(0, 46, face(44, "#ffa58c")), lining="#ff9a7a").holding(
-        CHERRY, chunks(("#ee3f2c", "#ff7458", LEAF, CREAM, "#ee3f2c")))
+        CHERRY, chunks((TOMATO, "#ff7458", LEAF, CREAM, TOMATO)))
 
 
 def guacamole_frog():
@@ -95,14 +97,14 @@ def guacamole_frog():
 
 def pink_sauce_heart():
     cup = Cup(CORAL, HEART, STRAIGHT, 38, at(0, 30, gingham(WHITE, 10)), lining=WHITE)
-    return cup.holding("#ffb9a0", at(0, 0, swirl("#ffb9a0"), scale=.75))
+    return cup.holding("#ffb9a0", at(0, 0, piped("#ffb9a0"), scale=.75))
 
 
 def honey_mustard_hive():
     bee = (mirrored(solid(ellipse(6, 9, 5, -11), WHITE, 1.2)) + solid(ellipse(14, 10), SUNSHINE, 1.8, stripes([INK], 4, 9))
            + solid(circle(6, -14, -1), INK, 0))
     cup = Cup(SUNSHINE, sided(6), STRAIGHT, 44, _stripe(tone(ORANGE, -.1), 16, 3) + _stripe(tone(ORANGE, -.1), 31, 3))
-    return cup.holding("#e89a1c", spiral("#ffe08a")) + at(42, -68, bee, 12)
+    return cup.holding("#e89a1c", drizzle("#ffe08a")) + at(42, -68, bee, 12)
 
 
 CHEESE_ROLL = (ketchup_sundae, mayonnaise_teacup, cheese_mouse, herb_dip_flower, mustard_jar, barbecue_barrel)
