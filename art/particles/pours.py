@@ -19,7 +19,10 @@ def arc(across, down):
 
 
 def stream(colour, width, across, down):
-    """Close-set beads in three coats (edge, body, light) merge into one rope; glints run down it."""
+    """Close-set beads in three coats (edge, body, light) merge into one rope; glints run down it.
+
+    It lands `across` and `down` from the mouth: in the bowl or pan that the scene holds the vessel over.
+    """
     flight = arc(across, down)
     taper = (.8, 1.05, 1, .9, .82, .76)
 

@@ -21,9 +21,11 @@ picture("CloseNormal.png", (72, 72), lambda: "")
 picture("handIndication.png", (110, 130), lambda: lifted(haloed(at(-26, -47, pointing_hand(), -16, .94)), 3))
 picture("IndicationArrow.png", (68, 66), down_arrow)
 
-# The scenes put the ball about (6, -134) from the middle of the rolling hand's canvas. They hang the rest of its arm by its middle,
-# 98 to the right of that canvas's bottom left corner and 7 to 22 below it, so the two lengths of sleeve overlap.
-HAND_WIDTH, ARM_X, ARM_Y = 370, 6 - ROLLED_BALL[0], -134 - ROLLED_BALL[1]
+BALL_X, BALL_Y = 6, -134  # where the scenes put the ball, from the middle of the rolling hand's canvas
+# They hang the rest of the arm by its middle, this far right of that canvas's bottom left corner and 7 to 22 below it,
+# so the two lengths of sleeve overlap.
+EXTRA_X = 98
+HAND_WIDTH, ARM_X, ARM_Y = 370, BALL_X - ROLLED_BALL[0], BALL_Y - ROLLED_BALL[1]
 picture("hintHand.png", (HAND_WIDTH, 500),
         lambda: at(ARM_X, ARM_Y, lifted(rolling_hand(), 8, .4) + sleeve(30, 250) + at(2, 32, cuff(122, 32))))
-picture("ExtraHand.png", (530, 500), lambda: at(ARM_X + HAND_WIDTH / 2 - 98, 0, sleeve(-40, 250)))
+picture("ExtraHand.png", (530, 500), lambda: at(ARM_X + HAND_WIDTH / 2 - EXTRA_X, 0, sleeve(-40, 250)))

@@ -9,7 +9,7 @@ from kit.shapes import circle, ellipse, heart, rounded
 from pipeline.catalogue import picture
 
 CANVAS, LID_CANVAS = (300, 480), (176, 110)
-BUTTON = (1, 160)
+BUTTON = (1, 160)  # where the game lays the lit button over the base
 TIPPED = 85  # degrees, while it pours
 MOUTH = "M-74-170A74 19 0 0 1 58-182L86-181Q80-168 62-160A74 19 0 0 1-74-170Z"
 JAR = "M-74-170A74 19 0 0 1 58-182L86-181Q76-164 72-146L58 20A58 16 0 0 1-58 20Z"

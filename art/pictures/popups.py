@@ -14,6 +14,8 @@ from pipeline.catalogue import picture
 
 DUSK = "#1747c9"
 ANSWER_SIZE = (192, 116)
+QUESTION_Y = 212  # where the scene puts the question, down from the middle of the screen
+DONE_BUTTONS_Y, DONE_BUTTONS_APART = 535, 143  # where the game puts the three buttons, from the middle of the done pop-up
 YES, NO = (LEAF, symbols.TICK), (CORAL, symbols.CROSS)
 
 
@@ -28,10 +30,9 @@ def kitchen_out_of_focus():
 
 
 def chef_over_card():
-    """The card is centred 212 below the middle, where the question is put."""
     marks = "".join(at(x, y, headline("?", size, colour), turn) for x, y, size, colour, turn in (
         (-262, -250, 120, SUNSHINE, -16), (258, -300, 100, PINK, 14), (-286, -96, 70, SKY, -10)))
-    return (glowing(circle(350, 0, -150), ("#fffbe0ff", "#fffbe0a0", "#fffbe000")) + marks + at(0, 212, panel(690, 240, TEAL))
+    return (glowing(circle(350, 0, -150), ("#fffbe0ff", "#fffbe0a0", "#fffbe000")) + marks + at(0, QUESTION_Y, panel(690, 240, TEAL))
             + at(0, -2, CHEF.posed({**WAVING, "head": -7, "left pigtail": 8}), scale=1.02))
 
 
@@ -70,13 +71,14 @@ def gold_star(size):
 
 
 def well_done():
-    """Praise above the table and a tray below it, with the dish in view between them. The buttons go at y = 535, 143 apart."""
+    """Praise above the table and a tray below it, with the dish in view between them."""
     stars = "".join(at(x, y, lifted(gold_star(size), 3), turn)
                     for x, y, size, turn in ((10, -104, 32, -16), (186, -104, 32, 16), (98, -116, 43, 0)))
     praise = (at(-2, 0, panel(616, 212, CORAL)) + stars + at(-200, 82, CHEF.posed(WAVING), scale=.47)
               + headline("Well done!", 63, CORAL, 98, -12) + label("Your snack is ready", 35, 98, 54))
-    captions = "".join(label(words, 34, x, 465) for words, x in (("Recipes", -143), ("Again", 0), ("Next", 143)))
-    return at(0, -436, praise) + at(-2, 515, panel(616, 206, CORAL)) + captions
+    captions = "".join(label(words, 34, i * DONE_BUTTONS_APART, DONE_BUTTONS_Y - 70)
+                       for i, words in enumerate(("Recipes", "Again", "Next"), -1))
+    return at(0, -436, praise) + at(-2, DONE_BUTTONS_Y - 20, panel(616, 206, CORAL)) + captions
 
 
 picture("blank.png", BACKGROUND_SIZE, spotlight)
@@ -93,6 +95,7 @@ picture("WVidAdPopup.png", (480, 400), video_offer, "More to try!")
 picture("WVidAdPopBtnY.png", ANSWER_SIZE, answer_button, *YES, "Yes", "watch it")
 picture("WVidAdPopBtnN.png", ANSWER_SIZE, answer_button, *NO, "No", "not now")
 picture("videoadbtnL.png", (420, 310), recipe_lock)
+# The game centres this on a thumbnail, so the badge is drawn in the corner.
 picture("m_videobutton.png", (106, 106), lambda: at(30, -29, icon_button(48, VIOLET, symbols.CAMERA)))
 
 picture("donepopup.png", (644, 1270), well_done)

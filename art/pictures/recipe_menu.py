@@ -12,6 +12,7 @@ from kit.shapes import polygon
 from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
+# The game drops each snack and cup to a fixed point of its page (game/scenes/page_designs.cpp): the tableware is laid to meet them.
 ROLL_BOWL = Bowl(TEAL, 190, 172, decoration=HEARTS)
 GRAVY_BOWL = Bowl(CHERRY, 190, 165, decoration=band_of(lambda size: daisy(size * 1.45, CREAM)))
 
@@ -22,6 +23,7 @@ def under_rolls(body):
 
 
 def under_balls(body):
+    """Where the bowl must stand to catch the falling manchurian balls."""
     return at(8, -64, body, 0, 1.04)
 
 
@@ -74,10 +76,11 @@ def cup(dip):
     return at(0, 46, dip(), 0, 1.2)
 
 
+ROLL_PAGE, MANCHURIAN_PAGE = (640, 400), (800, 400)  # a page shares its canvas with the front that hides the foot of its food
 CUP = (220, 210)
 
-picture("Levelbutton_1.png", (640, 400), cheese_roll_table)
-picture("Levelbuttonfront_1.png", (640, 400), cheese_roll_front)
+picture("Levelbutton_1.png", ROLL_PAGE, cheese_roll_table)
+picture("Levelbuttonfront_1.png", ROLL_PAGE, cheese_roll_front)
 picture("levelbuttonball_1.png", (130, 130), lambda: nestled(0, 0, snacks.crumbed(1, 3), 1.28))
 picture("levelbuttoncup_1.png", CUP, cup, dips.ketchup)
 
@@ -85,8 +88,8 @@ picture("Levelbutton_2.png", (760, 320), kabab_platter)
 picture("Levelbuttonball_2.png", (170, 150), lambda: placed(0, 4, dishes.griddled_kabab(1), 1.55, -26))
 picture("Levelbutton2cup.png", CUP, lambda: at(-16, 4, cup(dips.mint_chutney)))
 
-picture("Levelbutton_3.png", (800, 400), manchurian_table)
-picture("Levelbuttonfront_3.png", (800, 400), manchurian_front)
+picture("Levelbutton_3.png", MANCHURIAN_PAGE, manchurian_table)
+picture("Levelbuttonfront_3.png", MANCHURIAN_PAGE, manchurian_front)
 picture("levelbuttonball_3.png", (116, 116), lambda: nestled(0, 0, snacks.garnished(4), 1.1))
 
 picture("Levelbutton_4.png", (700, 320), lollipop_plate)

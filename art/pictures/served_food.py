@@ -1,7 +1,15 @@
-"""The finished dishes on the serving table. Each is moved from its picture's centre to where its bowl or plate stands."""
+"""The finished dishes on the serving table."""
 from kit import dishes
 from kit.paint import at, blurred, graded
+from kit.serving_layout import CHEESE_ROLL_OPENING_Y, KABAB_SQUEEZE, MANCHURIAN_OPENING_Y
 from pipeline.catalogue import picture
+
+# From the centre of each picture to the middle of its bowl's opening or its plate's well. They follow from the layers' positions
+# in game/serving/servings.cpp: the cheese rolls, for one, stand 4 right of their bowl and 108 above it.
+ROLL_BOWL = (-4, 108 + CHEESE_ROLL_OPENING_Y)
+KABAB_PLATE = (-3, 16)
+MANCHURIAN_BOWL = (-5, 7 + MANCHURIAN_OPENING_Y)
+LOLLIPOP_PLATE = (26, 41)
 
 
 def steam(*places):
@@ -11,20 +19,20 @@ def steam(*places):
 
 
 def cheese_rolls():
-    return at(-4, 44, dishes.cheese_rolls() + steam((-72, -88, .95), (68, -90, 1.1)))
+    return at(*ROLL_BOWL, dishes.cheese_rolls() + steam((-72, -88, .95), (68, -90, 1.1)))
 
 
 def kababs():
-    """Stretched, since the scene squeezes it to 0.8 of its height."""
-    return at(-3, 16, dishes.kababs() + steam((-48, -120, .85), (0, -128, 1.05), (48, -120, .85)), 0, (1, 1.25))
+    """Stretched, since the scene squeezes it."""
+    return at(*KABAB_PLATE, dishes.kababs() + steam((-48, -120, .85), (0, -128, 1.05), (48, -120, .85)), 0, (1, 1 / KABAB_SQUEEZE))
 
 
 def manchurian():
-    return at(-5, -42, dishes.manchurian() + steam((-100, -46, 1), (-58, -82, .9), (94, -50, 1.15)), 0, .985)
+    return at(*MANCHURIAN_BOWL, dishes.manchurian() + steam((-100, -46, 1), (-58, -82, .9), (94, -50, 1.15)), 0, .985)
 
 
 def lollipops():
-    return at(26, 41, steam((-22, -96, .9), (22, -100, 1.1)) + dishes.lollipops())
+    return at(*LOLLIPOP_PLATE, steam((-22, -96, .9), (22, -100, 1.1)) + dishes.lollipops())
 
 
 picture("MainFood_1.png", (400, 340), cheese_rolls)

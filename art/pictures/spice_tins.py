@@ -75,8 +75,9 @@ for powder, files in {
         picture(f"{file}.png", CANVAS, tin, powder)
 
 # These stand at the very edge of the screen, so they are drawn further in, under their spoon.
+INSET = 32
 for file, powder in (("r3_v2_PanelTool_corn", "cornflour"), ("r4_V1_PanelTool_4", "cornflour"), ("r4_V1_PanelTool_6", "flour")):
-    picture(f"{file}.png", (CANVAS[0] + 64, CANVAS[1]), lambda powder: at(-32, 0, tin(powder)), powder)
+    picture(f"{file}.png", (CANVAS[0] + 2 * INSET, CANVAS[1]), lambda powder: at(-INSET, 0, tin(powder)), powder)
 
 # The kabab's flour is picked by its tin while the hint points at the spoon, so the canvas reaches up over that.
 picture("r1_panelTool_4.png", (CANVAS[0], 330), tin, "flour")

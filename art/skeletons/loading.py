@@ -1,7 +1,7 @@
 """The loading screen: a merry pot tosses its lid and its vegetables while others hop about it. The top is left free for an advert."""
 import math
 
-from kit.backdrops import sunburst
+from kit.backdrops import BOTTOM, TOP, sunburst
 from kit.lettering import headline
 from kit.paint import at, cord, edge, flat, gloss, glowing, hollow, inside, lifted, plump, shadow, solid
 from kit.palette import CORAL, CREAM, INK, LEAF, PINK, SUNSHINE, TEAL, WHITE, tone
@@ -11,6 +11,7 @@ from kit.tables import table_checks, tablecloth, worktop
 from kit.whole_vegetables import whole
 from pipeline.skeleton import skeleton, timeline
 
+FROM_ROOT = (0, 637)  # the scene stands the root on the bottom edge of the screen, this far below its middle
 SECONDS = 1.5
 RIM = -206  # above the pot's foot
 TOSSED = (("carrot", -112, 190, -360), ("corn", 112, 180, 360), ("capsicum", 0, 140, -360))  # how far aside, how high, what spin
@@ -73,7 +74,7 @@ POT = Puppet(
             Joint("left steam", "", -150, -30), Joint("right steam", "", 150, -30),
             *(Joint(name, "pot", 0, RIM + 110) for name, *_ in TOSSED), *(Joint(name, "", x, y) for name, x, y, _ in HOPPERS),
             *(Joint(name, "", 56 * (i - 1), 490) for i, name in enumerate(DOTS))),
-    pieces=(Piece("backdrop", (-386, -700, 772, 1400), backdrop),
+    pieces=(Piece("backdrop", (-386, TOP, 772, BOTTOM - TOP), backdrop),
             *(Piece(f"{side} steam", (-52, -44, 108, 88), steam) for side in ("left", "right")),
             Piece("pot", (-170, RIM - 52, 340, 104), pot_back, "pot back"),
             *(Piece(name, (-76, -76, 152, 152), lambda name=name: at(0, 0, whole(name), scale=1.15)) for name, *_ in TOSSED),
@@ -129,4 +130,4 @@ def boiling():
                         for i, name in enumerate(DOTS)]
 
 
-skeleton("Loading", "loading_pot.png", POT, (0, 637), {"Loading": (SECONDS, boiling())})
+skeleton("Loading", "loading_pot.png", POT, FROM_ROOT, {"Loading": (SECONDS, boiling())})

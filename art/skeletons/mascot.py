@@ -5,6 +5,7 @@ The scene cuts from one animation to the other, 1.5 s or 3 s into "Idle", so bot
 from kit.chef import CHEF, WAVING
 from pipeline.skeleton import skeleton, timeline
 
+FROM_ROOT = (514, 262)  # the scene stands the root at (-130, 113); this brings the bowl to the middle of the stall's table
 BEAT = 1.5
 IDLE_SECONDS, WAVE_SECONDS = 3, 3.5
 
@@ -46,4 +47,4 @@ def wave():
             swinging("left pigtail", 10, .2, rested, 6), swinging("right pigtail", -10, .2, rested, 6), blinking(1.5, 3)]
 
 
-skeleton("new main", "chef.png", CHEF, (514, 262), {"Idle": (IDLE_SECONDS, idle()), "start": (WAVE_SECONDS, wave())})
+skeleton("new main", "chef.png", CHEF, FROM_ROOT, {"Idle": (IDLE_SECONDS, idle()), "start": (WAVE_SECONDS, wave())})

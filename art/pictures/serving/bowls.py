@@ -1,16 +1,18 @@
 """The bowls of the cheese roll and the manchurian. All are painted at one size, and scaled to their table."""
 from dataclasses import dataclass
 
+from kit import dishes
 from kit.bowls import Bowl, band_of
 from kit.motifs import daisy, dot, face, little_star, petal
 from kit.paint import at, cord, flat, line, mirrored, plump, shadow, solid
 from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, IRON, LEAF, NAVY, ORANGE, PINK, SUNSHINE, TEAL, WHITE, WOOD, tone
 from kit.patterns import fish_scales
+from kit.serving_layout import CHEESE_ROLL_OPENING_Y, MANCHURIAN_OPENING_Y, MANCHURIAN_SHRINK
 from kit.shapes import circle, ellipse, near_arc, rounded
 from pictures.serving.choices import button, layers, thumbnails
 from pipeline.catalogue import picture
 
-RADIUS = DEPTH = 190
+RADIUS = DEPTH = dishes.BOWL.radius
 COPPER = "#e08548"
 
 
@@ -140,12 +142,12 @@ MANCHURIAN = (blue_waves, panda, red_lanterns, lotus, copper_kadai, chick)
 
 
 def _for_cheese_roll(part):
-    return at(0, -64, part)
+    return at(0, CHEESE_ROLL_OPENING_Y, part)
 
 
 def _for_manchurian(part):
-    """The table shrinks this bowl to 0.8, which leaves it a radius of 150."""
-    return at(0, -49, part, scale=150 / .8 / RADIUS)
+    """With a radius of 150 once the table has shrunk it."""
+    return at(0, MANCHURIAN_OPENING_Y, part, scale=150 / MANCHURIAN_SHRINK / RADIUS)
 
 
 layers("R1_bowl{}_bc.png", (490, 300), lambda bowl: _for_cheese_roll(bowl.back()), CHEESE_ROLL)

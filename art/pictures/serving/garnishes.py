@@ -10,6 +10,7 @@ from kit.palette import LEAF
 from kit.shapes import circle, ellipse
 from pictures.serving.choices import button, layers, thumbnails
 
+RIM_X, RIM_Y, RIM_RX, RIM_RY = -3, 18, 219, 121  # the ellipse of the plate's rim, from the centre of the garnish's layer
 # Degrees clockwise from the front of the plate. The garnish is drawn last, so it keeps clear of the dip and of the far kababs.
 RIM_PLACES = (-132, -110, -88, 128, 78, 60, 44, 29, 14, -1, -16, -31)
 
@@ -49,9 +50,9 @@ def pomegranate_and_cashews():
 
 
 def _along_rim(pieces):
-    """For a layer that the table squeezes to 0.8 of its height."""
-    return lifted("".join(at(-3 - 219 * math.sin(math.radians(angle)), 18 + 121 * math.cos(math.radians(angle)), pieces[i % 2], scale=.98)
-                          for i, angle in enumerate(RIM_PLACES)), 3.5, .35)
+    """Taller than it will look, since the table squeezes it with the plate."""
+    return lifted("".join(at(RIM_X - RIM_RX * math.sin(angle), RIM_Y + RIM_RY * math.cos(angle), pieces[i % 2], scale=.98)
+                          for i, angle in enumerate(map(math.radians, RIM_PLACES))), 3.5, .35)
 
 
 def _posy(pieces, scale):
