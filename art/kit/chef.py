@@ -1,12 +1,12 @@
 """The little chef, stirring her bowl: a puppet whose pieces are each drawn about their own joint."""
-from kit.bowls import Bowl, band_of
+from kit.bowls import HEARTS, Bowl
 from kit.paint import at, edge, flat, flipped, gloss, glowing, graded, inside, line, plump, solid
-from kit.palette import CHERRY, CORAL, CREAM, INK, PINK, SHADOW, SKIN, SUNSHINE, TEAL, WHITE, WOOD, tone
+from kit.palette import CHERRY, CORAL, INK, PINK, SHADOW, SKIN, SUNSHINE, TEAL, WHITE, WOOD, tone
 from kit.puppet import Joint, Piece, Puppet
 from kit.shapes import circle, ellipse, heart, rounded
 
 HAIR, LINEN, CAKE_MIX = "#8a4a24", "#f6f7fd", "#ffdf8a"
-BOWL = Bowl(CORAL, 128, 104, decoration=band_of(lambda size: flat(heart(size), CREAM)))
+BOWL = Bowl(CORAL, 128, 104, decoration=HEARTS)
 
 
 def jacket():

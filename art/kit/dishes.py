@@ -3,13 +3,12 @@ from kit import garnish, snacks
 from kit.bowls import Bowl
 from kit.chopped_vegetables import chopped
 from kit.heaps import heap
-from kit.liquids import GRAVY, pool
+from kit.liquids import GRAVY, KETCHUP, MAYONNAISE, pool
 from kit.paint import at, blurred, cord, flat, gloss, inside, lifted, line, mirrored, shadow, solid
 from kit.palette import CHERRY, CREAM, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, tone
 from kit.plating import herb_tuft, in_gravy, leaves, lettuce_bed, nestled, placed
 from kit.shapes import circle, ellipse
 
-KETCHUP, MAYONNAISE = "#d81f1a", "#fff3d0"
 BOWL = Bowl(TEAL, 190, 180)  # the size of bowl that the heaped dishes fill
 
 

@@ -1,12 +1,11 @@
 """Cold drinks, about 140 wide and 290 high. The origin is the middle of the foot, where it meets the table."""
 from kit.garnish import lemon_slice, melon_wedge, mint_sprig
+from kit.glassware import GLASS_EDGE
 from kit.motifs import face, little_heart, petal
 from kit.paint import at, edge, faded, flat, gloss, graded, inside, line, mirrored, plump, shadow, solid
 from kit.palette import CHERRY, CORAL, CREAM, GLASS, INK, LEAF, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
 from kit.patterns import sprinkles, stripes
 from kit.shapes import circle, ellipse, rounded
-
-_GLASS_LINE = "#5f9fb3"
 
 
 def _straw(path, colour):
@@ -35,13 +34,13 @@ def _glass(outline, mouth, level, colours, afloat="", straw=""):
     shading = graded(outline, ("#ffffff55", "#ffffff00", "#ffffff00", "#6b3a1230"), across=True)
     return (flat(outline, GLASS, .75) + flat(rim, tone(GLASS, .5))
             + inside(outline, drink + afloat + shading + line(outline, GLASS, 10, .8))
-            + line(outline, _GLASS_LINE, 2.6) + line(rim, _GLASS_LINE, 2.6) + straw
+            + line(outline, GLASS_EDGE, 2.6) + line(rim, GLASS_EDGE, 2.6) + straw
             + line(f"M{-mouth_rx + 3} {mouth_y + 1}A{mouth_rx - 2} {mouth_rx * .28} 0 0 0 {mouth_rx - 3} {mouth_y + 1}", WHITE, 2.4, .85))
 
 
 def _stem(height):
     outline = f"M-40 0C-40 -12 -8 -8 -8 {-height * .6}V{-height}H8V{-height * .6}C8 -8 40 -12 40 0C40 15 -40 15 -40 0Z"
-    return solid(outline, GLASS, 0) + line(outline, _GLASS_LINE, 2.6) + gloss("M-29 1Q-20 6 -6 6", 3, .9)
+    return solid(outline, GLASS, 0) + line(outline, GLASS_EDGE, 2.6) + gloss("M-29 1Q-20 6 -6 6", 3, .9)
 
 
 def _parasol(colour):
@@ -78,10 +77,10 @@ def lemonade():
     afloat = (faded(.9, at(-14, -44, _citrus_wheel(SUNSHINE, 27)) + at(22, -82, _citrus_wheel(LEAF, 21)))
               + _ice((-20, -104, 20), (26, -30, -12))
               + _bubbles((10, -116), (34, -112), (-36, -76), (8, -12)))
-    return _standing(at(-8, 0, line(handle, _GLASS_LINE, 15) + line(handle, GLASS, 10)
+    return _standing(at(-8, 0, line(handle, GLASS_EDGE, 15) + line(handle, GLASS, 10)
                         + _glass(jar, (40, -172), (52, -134), ("#fff59a", "#f8e655", "#e8dc3c"), afloat,
                                  _straw("M-2 -134L-14 -232L-44 -246", CORAL))
-                        + line("M-41 -162Q0 -144 41 -162M-41 -153Q0 -135 41 -153", _GLASS_LINE, 2.2, .8) + gloss("M-40 -118V-28", 6)
+                        + line("M-41 -162Q0 -144 41 -162M-41 -153Q0 -135 41 -153", GLASS_EDGE, 2.2, .8) + gloss("M-40 -118V-28", 6)
                         + at(24, -176, mint_sprig(), 24, .95)))
 
 

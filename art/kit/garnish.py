@@ -6,9 +6,10 @@ from kit.motifs import dot, petal
 from kit.paint import around, at, edge, flat, gloss, glowing, inside, line, plump, solid
 from kit.palette import CREAM, INK, LEAF, ORANGE, tone
 from kit.shapes import circle, curve, ellipse, ring_points
-from kit.vegetables import coriander_leaf
+from kit.vegetables import COLOURS, coriander_leaf
 
-HERB, LETTUCE, LEMON, TOMATO, RED_ONION = "#45a833", "#7fcc3a", "#ffd92e", "#ee3f2c", "#b2458f"
+HERB, LETTUCE, RED_ONION = "#45a833", "#7fcc3a", "#b2458f"
+LEMON, TOMATO = COLOURS["lemon"], COLOURS["tomato"]
 _LEMON_PITH = "#fffbe0"
 
 
@@ -34,7 +35,7 @@ def coriander_sprig():
     return line(stalks, tone(HERB, -.4), 3.6) + line(stalks, tone(HERB, .35), 1.8) + leaves
 
 
-def mint_leaf(colour="#4dbb4a"):
+def mint_leaf(colour):
     """40 long, from the origin upwards."""
     veins = "M0 -2V-33" + "".join(f"M-8 {y - 7}L0 {y}L8 {y - 7}" for y in (-7, -14, -21))
     return solid("M0 0C-19 -5 -15 -27 0 -40C15 -27 19 -5 0 0Z", colour, 1.6, line(veins, tone(colour, -.3), 1.2, .7))

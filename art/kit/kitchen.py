@@ -2,11 +2,14 @@
 import random
 
 from kit.backdrops import BOTTOM, TOP, bunting, strip
+from kit.garnish import mint_leaf
 from kit.heaps import heap
 from kit.paint import at, cord, edge, flat, gloss, glowing, graded, inner_rim, inside, lifted, line, mirrored, plump, solid
 from kit.palette import CORAL, CREAM, GLASS, LEAF, ORANGE, SHADOW, SKY, SUNSHINE, VIOLET, WHITE, WOOD, tone
+from kit.patterns import gingham
+from kit.scenery import cloud, far_tree
 from kit.shapes import circle, ellipse, heart, rounded
-from kit.tables import cloth_checks, worktop
+from kit.tables import worktop
 
 
 def wallpaper(colour, bottom):
@@ -42,30 +45,21 @@ def drawers(top, colour):
             + rail(top + 4, WOOD, 28) + gloss(f"M-400 {top - 6}H400", 3, .45))
 
 
-def cloud():
-    return flat(rounded(96, 28, 14) + circle(22, -12, -14) + circle(16, 17, -11), WHITE, .95)
-
-
-def tree():
-    return (flat(rounded(7, 30, 3, 0, -10), tone(WOOD, -.2))
-            + solid(circle(17, -12, -32) + circle(17, 12, -32) + circle(19, 0, -48), tone(LEAF, .1), 0))
-
-
 def garden(width, height):
     """Sky, sun and hills, to be seen through a window of this size."""
     w, h = width / 2, height / 2
     return (graded(rounded(width, height, 0), (tone(SKY, .3), tone(SKY, .85)))
             + glowing(circle(64, w * .4, -h * .3), ("#fff8c8", "#fff8c8aa", "#fff8c800"))
             + flat(circle(25, w * .4, -h * .3), tone(SUNSHINE, .3))
-            + at(-w * .35, -h * .25, cloud(), scale=.8) + at(w * .65, h * .15, cloud(), scale=.5)
+            + at(-w * .35, -h * .25, cloud(), scale=.62) + at(w * .65, h * .15, cloud(), scale=.4)
             + flat(ellipse(w * 1.1, h * .6, w * .6, h), tone(LEAF, .5))
             + flat(ellipse(w * 1.2, h * .55, -w * .5, h * 1.05), tone(LEAF, .28))
-            + at(-w * .3, h * .66, tree(), scale=.8) + at(w * .42, h * .6, tree(), scale=.55))
+            + at(-w * .3, h * .66, far_tree(), scale=.8) + at(w * .42, h * .6, far_tree(), scale=.55))
 
 
 def window(width, height, curtain):
     w, h = width / 2, height / 2
-    glass, checks = rounded(width - 30, height - 30, 10), cloth_checks(tone(curtain, .15))
+    glass, checks = rounded(width - 30, height - 30, 10), gingham(tone(curtain, .15), 12, reach=max(w, h) + 40, opacity=.38)
     drape = (f"M{-w - 16} {-h}H{-w * .42}Q{-w * .5} {h * .05} {-w + 16} {h * .32}"
              f"Q{-w + 34} {h * .6} {-w + 30} {h * .86}Q{-w} {h * .95} {-w - 18} {h * .86}Z")
     folds = line(f"M{-w * .68} {-h}Q{-w * .7} 0 {-w + 6} {h * .3}M{-w * .92} {-h}Q{-w * .9} 0 {-w - 2} {h * .3}", tone(curtain, -.2), 4,
@@ -96,10 +90,8 @@ def jar(colour, height):
 
 def herb_pot(colour):
     """Standing on the origin."""
-    leaf = "M0 0C-15 -10 -11 -30 0 -38C11 -30 15 -10 0 0Z"
     leaves = ((-4, -58, -22), (5, -60, 20), (0, -68, 0), (-8, -42, -62), (8, -42, 62), (-5, -42, -28), (5, -42, 26), (0, -38, 0))
-    return ("".join(at(x, y, solid(leaf, tone(LEAF, .04 * i - .1), 1.6, line("M0 0V-28", WHITE, 1.5, .4)), turn)
-                    for i, (x, y, turn) in enumerate(leaves))
+    return ("".join(at(x, y, mint_leaf(tone(LEAF, .04 * i - .1)), turn, .92) for i, (x, y, turn) in enumerate(leaves))
             + plump("M-23 -34H23L18 -4Q17 0 12 0H-12Q-17 0 -18 -4Z", colour, 5, 2, flat(heart(6, 0, -15), CREAM))
             + plump(rounded(54, 13, 5, 0, -36), colour, 3, 2))
 

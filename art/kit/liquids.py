@@ -8,6 +8,7 @@ from kit.palette import WHITE, tone
 from kit.shapes import blob, circle, curve, ellipse
 
 WATER, OIL, BATTER = "#9fdcf5", "#f7c63d", "#fbeec6"
+MAYONNAISE, VINEGAR = "#fff3d0", "#f3dc96"
 SOY_SAUCE, KETCHUP, GRAVY = "#55291a", "#d92f22", "#9a4420"
 
 

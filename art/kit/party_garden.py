@@ -3,17 +3,13 @@ import random
 
 from kit.backdrops import TOP, bunting, strip
 from kit.heaps import spots
-from kit.paint import around, at, flat, glowing, graded, inner_rim, lifted, line, plump, solid
+from kit.paint import around, at, flat, glowing, graded, lifted, line, plump, solid
 from kit.palette import CORAL, CREAM, LEAF, PINK, SKY, SUNSHINE, VIOLET, WHITE, WOOD, blend, tone
-from kit.shapes import circle, ellipse, rounded
+from kit.scenery import cloud, far_tree
+from kit.shapes import circle, ellipse
 
 HEDGE_FOOT = -196
 DEEP_GREEN = "#2f8f55"
-
-
-def _cloud():
-    outline = rounded(124, 32, 16) + circle(27, -10, -20) + circle(20, 23, -13) + circle(16, -38, -9)
-    return flat(outline, WHITE) + inner_rim(outline, SKY, -3, -8, 3, .3)
 
 
 def _foliage(rx, ry, seed):
@@ -32,14 +28,9 @@ def _blossom(colour):
     return lifted(around(solid(ellipse(5.2, 6.5), colour, .8), 5, 7) + solid(circle(4), SUNSHINE, .8), 1.5)
 
 
-def _far_tree():
-    crown = circle(17, -13, -28) + circle(17, 13, -28) + circle(20, 0, -45)
-    return flat(rounded(7, 24, 3, 0, -8), tone(WOOD, -.1)) + plump(crown, tone(LEAF, .22), 6, 0)
-
-
 def _hills():
     far, near = ellipse(380, 130, 150, -268), ellipse(400, 130, -210, -244)
-    trees = "".join(at(x, y, _far_tree(), scale=size) for x, y, size in ((72, -388, .6), (104, -390, .45), (-150, -364, .8)))
+    trees = "".join(at(x, y, far_tree(), scale=size) for x, y, size in ((72, -388, .6), (104, -390, .45), (-150, -364, .8)))
     return graded(far, ("#bfe8b0", "#8fd08f")) + graded(near, (tone(LEAF, .45), LEAF, DEEP_GREEN)) + trees
 
 
@@ -82,7 +73,7 @@ def party_garden():
     ground = HEDGE_FOOT + 100
     sky = (graded(strip(TOP, -300), (tone(SKY, .1), tone(SKY, .5), "#e8f9ff"))
            + glowing(circle(240, 40, -380), ("#fffbe0cc", "#fffbe000"))
-           + at(-60, -486, _cloud(), scale=1.1) + at(140, -520, _cloud(), scale=.7))
+           + at(-60, -486, cloud(), scale=1.1) + at(140, -520, cloud(), scale=.7))
     balloons = at(268, -28, _balloon(VIOLET, -16) + _balloon(SUNSHINE, 17) + at(0, -22, _balloon(CORAL, 0)), scale=.84)
     return (sky + flat(strip(-300, ground), DEEP_GREEN) + _hills()
             + at(0, HEDGE_FOOT, at(-336, -20, _apple_tree(), scale=.86) + balloons + _fence() + _hedge())

@@ -2,12 +2,13 @@
 import math
 import random
 
+from kit.heaps import GOLDEN_ANGLE
 from kit.motifs import dot, petal
 from kit.paint import around, at, flat, line
 from kit.palette import tone
 from kit.shapes import curve
 
-_REACH = 120
+_REACH, _TURNED_REACH = 120, 160  # enough to cover a contour, and to cover it at any turn
 
 
 def all_over(motifs, step):
@@ -18,13 +19,13 @@ def all_over(motifs, step):
                    for column in span)
 
 
-def stripes(colours, width, step, opacity=1, turn=0):
-    span = range(-round(1.3 * _REACH / step), round(1.3 * _REACH / step) + 1)
-    return at(0, 0, "".join(line(f"M{i * step} -160V160", colours[i % len(colours)], width, opacity) for i in span), turn)
+def stripes(colours, width, step, opacity=1, turn=0, reach=_TURNED_REACH):
+    span = range(-round(reach / step), round(reach / step) + 1)
+    return at(0, 0, "".join(line(f"M{i * step} {-reach}V{reach}", colours[i % len(colours)], width, opacity) for i in span), turn)
 
 
-def gingham(colour, width, turn=0):
-    return stripes([colour], width, 2 * width, .5, turn) + stripes([colour], width, 2 * width, .5, turn + 90)
+def gingham(colour, width, turn=0, reach=_TURNED_REACH, opacity=.5):
+    return "".join(stripes([colour], width, 2 * width, opacity, way, reach) for way in (turn, turn + 90))
 
 
 def tartan(colour, thread):
@@ -48,7 +49,7 @@ def fish_scales(colour, ground, size):
 
 def sprinkles(colours, count, seed, size=5):
     dice = random.Random(seed)
-    places = ((112 * math.sqrt((i + .5) / count), i * 2.4) for i in range(count))
+    places = ((112 * math.sqrt((i + .5) / count), i * GOLDEN_ANGLE) for i in range(count))
     return "".join(at(r * math.cos(a), r * math.sin(a), line(f"M{-size / 2} 0h{size}", dice.choice(colours), size * .6),
                       dice.uniform(0, 180))
                    for r, a in places)

@@ -4,6 +4,7 @@ import random
 from kit.backdrops import BOTTOM, strip, valance
 from kit.paint import at, flat, gloss, glowing, graded, inside, lifted, line, solid
 from kit.palette import CREAM, SHADOW, WHITE, tone
+from kit.patterns import gingham
 from kit.shapes import circle, ellipse
 
 
@@ -23,16 +24,9 @@ def worktop(top, colour="#edbf80"):
             + graded(strip(top, top + 70), (SHADOW + "38", SHADOW + "00")))
 
 
-def cloth_checks(colour, reach=400, check=12):
-    """Marks to paint on cloth."""
-    bands = range(-reach, reach, 2 * check)
-    return (flat("".join(f"M{i} {-reach}h{check}V{reach}h{-check}Z" for i in bands), colour, .38)
-            + flat("".join(f"M{-reach} {i}v{check}H{reach}v{-check}Z" for i in bands), colour, .38))
-
-
 def table_checks(colour):
     """Gingham laid cornerwise on a table in the lower half of the screen."""
-    return at(0, 300, at(0, 0, cloth_checks(colour, 720, 40), 45), scale=(1, .5))
+    return at(0, 300, gingham(colour, 40, 45, reach=720, opacity=.38), scale=(1, .5))
 
 
 def tablecloth(colour, back, front, marks):

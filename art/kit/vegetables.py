@@ -6,7 +6,7 @@ from kit.shapes import curve
 COLOURS = {
     "pea": "#72c73c", "corn": "#ffcb2b", "potato": "#f9dc8a", "cheese": "#ffd75e", "carrot": "#ff8a24",
     "cabbage": "#c6e88e", "onion": "#c65fa5", "garlic": "#fdf7e8", "green chilli": "#3fa535", "capsicum": "#2f9e44",
-    "green onion": "#7fd04e", "coriander": "#46b23f", "spinach": "#2f9440", "tomato": "#ee4130", "lemon": "#ffe03d",
+    "green onion": "#7fd04e", "coriander": "#46b23f", "spinach": "#2f9440", "tomato": "#ee3f2c", "lemon": "#ffd92e",
 }
 STALK, PITH, ONION_FLESH, PEEL = "#5da535", "#eef8cf", "#fbeaf5", "#d6a262"
 FINE = 1.3  # the outline of a chopped piece

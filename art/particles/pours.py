@@ -1,7 +1,8 @@
 """What falls from jugs, bottles and shakers. Each emitter is turned against its vessel, so that down is down while it pours."""
 import math
 
-from kit.liquids import GRAVY, KETCHUP, SOY_SAUCE, WATER
+from kit.greens import PASTE
+from kit.liquids import GRAVY, KETCHUP, SOY_SAUCE, VINEGAR, WATER
 from kit.paint import flat, line, solid
 from kit.palette import WHITE, tone
 from kit.shapes import circle, ellipse, polygon, rounded
@@ -63,6 +64,6 @@ effect("blackpepperParticle.plist", pepper, pixels=16)
 effect("waterParticle.plist", stream, WATER, 17, -32, 106, pixels=48)
 effect("tomatosauceParticle.plist", stream, KETCHUP, 14, 45, 108, pixels=48)
 effect("soyasauceParticle.plist", stream, SOY_SAUCE, 10, 55, 108, pixels=48)
-effect("vinagerParticle.plist", stream, "#f6e7b4", 10, 48, 108, pixels=48)
-effect("greenjuiceParticle.plist", stream, "#5fae3a", 22, 40, 112, pixels=48)
+effect("vinagerParticle.plist", stream, tone(VINEGAR, .3), 10, 48, 108, pixels=48)
+effect("greenjuiceParticle.plist", stream, PASTE, 22, 40, 112, pixels=48)
 effect("gravyParticle.plist", stream, GRAVY, 19, -55, 108, pixels=48)

@@ -1,7 +1,7 @@
 """Shakers and sauce bottles. Each has its mouth at the top of its canvas, where the game puts its stream."""
 from kit.glassware import far_glass, near_glass
 from kit.lettering import label
-from kit.liquids import KETCHUP, SOY_SAUCE, drop
+from kit.liquids import KETCHUP, SOY_SAUCE, VINEGAR, drop
 from kit.paint import at, flat, gloss, graded, inside, lifted, line, plump, shadow, solid
 from kit.palette import CHERRY, CREAM, IRON, LEAF, NAVY, SKY, STEEL, SUNSHINE, TEAL, WHITE, tone
 from kit.powders import POWDERS, mound, sprinkle
@@ -10,7 +10,6 @@ from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
 SHAKER, BOTTLE, TALL_BOTTLE = (82, 210), (86, 220), (80, 250)
-VINEGAR = "#f3dc96"
 
 
 def _wrapper(rx, top, bottom, colour, words, size, sign):

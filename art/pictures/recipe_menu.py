@@ -2,6 +2,7 @@
 from kit import dips, dishes, garnish, snacks
 from kit.bowls import HEARTS, Bowl, band_of
 from kit.contours import CUSHION, laid, painted, scalloped
+from kit.liquids import MAYONNAISE
 from kit.motifs import daisy, dot, little_star
 from kit.paint import around, at, edge, flat, inside, lifted, line, solid
 from kit.palette import CHERRY, CORAL, CREAM, NAVY, SUNSHINE, TEAL, VIOLET, WHITE, tone
@@ -93,5 +94,5 @@ picture("Levelbuttonfront_3.png", MANCHURIAN_PAGE, manchurian_front)
 picture("levelbuttonball_3.png", (116, 116), lambda: nestled(0, 0, snacks.garnished(4), 1.1))
 
 picture("Levelbutton_4.png", (700, 320), lollipop_plate)
-picture("Levelbuttonball_4.png", (170, 290), lambda: placed(-4, 14, dishes.dressed_lollipop(2, 22, CORAL, dishes.MAYONNAISE), 1.42))
+picture("Levelbuttonball_4.png", (170, 290), lambda: placed(-4, 14, dishes.dressed_lollipop(2, 22, CORAL, MAYONNAISE), 1.42))
 picture("levelbuttoncup_4.png", CUP, cup, dips.ketchup)

@@ -1,8 +1,8 @@
 """The dips of the cheese roll, the kabab and the lollipop."""
 from kit.contours import CUSHION, HEART, pointed, scalloped, sided
 from kit.dips import BELLIED, FLARED, STRAIGHT, Cup, chunks, drizzle, ketchup, mint_chutney, mint_tip, piped, round_wall, specks
-from kit.dishes import MAYONNAISE
 from kit.garnish import TOMATO
+from kit.liquids import MAYONNAISE
 from kit.motifs import daisy, dot, face, little_heart, little_star, petal
 from kit.paint import at, cord, flat, line, mirrored, plump, solid
 from kit.palette import (BRASS, CHERRY, CHINA, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, SKY, STEEL, SUNSHINE, TEAL, VIOLET, WHITE, WOOD,
