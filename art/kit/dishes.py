@@ -4,8 +4,9 @@ from kit.bowls import Bowl
 from kit.chopped_vegetables import chopped
 from kit.heaps import heap
 from kit.liquids import GRAVY, KETCHUP, MAYONNAISE, pool
-from kit.paint import at, blurred, cord, flat, gloss, inside, lifted, line, mirrored, shadow, solid
-from kit.palette import CHERRY, CREAM, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, tone
+from kit.motifs import bow
+from kit.paint import at, blurred, cord, flat, gloss, inside, lifted, line, shadow, solid
+from kit.palette import CHERRY, CREAM, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE
 from kit.plating import herb_tuft, in_gravy, leaves, lettuce_bed, nestled, placed
 from kit.shapes import circle, ellipse
 
@@ -16,11 +17,6 @@ def _drizzle(colour):
     """Sauce piped to and fro over the top of a ball."""
     path = "M-31 -9Q-22 -24 -6 -28C6 -29 -34 2 -27 7S8 -24 20 -20S-16 14 -7 17S22 -9 30 -5S14 16 17 19"
     return lifted(cord(path, colour, 4.4, 1, -.3) + at(-.7, -.9, line(path, WHITE, 1.2, .6)), 1.4, .5)
-
-
-def _bow(colour):
-    half = solid("M1 1L9 19L12 13L18 14Z", tone(colour, -.08), 1.2) + solid("M0 0C7 -15 22 -12 20 -1S8 10 0 0Z", colour, 1.3)
-    return mirrored(half) + solid(circle(4), colour, 1.2)
 
 
 def _chilli_ring():
@@ -79,7 +75,7 @@ def manchurian():
 
 def dressed_lollipop(seed, turn, colour, sauce):
     head = snacks.fried_potato(1, seed) + at(0, 3, _drizzle(sauce), 8)
-    return snacks.on_stick(head, turn, 72, colour) + at(0, 0, at(0, -72, _bow(colour), scale=.9), turn)
+    return snacks.on_stick(head, turn, 72, colour) + at(0, 0, at(0, -72, bow(37, colour)), turn)
 
 
 def lollipops():

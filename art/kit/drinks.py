@@ -1,7 +1,7 @@
 """Cold drinks, about 140 wide and 290 high. The origin is the middle of the foot, where it meets the table."""
 from kit.garnish import lemon_slice, melon_wedge, mint_sprig
 from kit.glassware import GLASS_EDGE
-from kit.motifs import face, little_heart, petal
+from kit.motifs import bow, face, little_heart, petal
 from kit.paint import at, edge, faded, flat, gloss, graded, inside, line, mirrored, plump, shadow, solid
 from kit.palette import CHERRY, CORAL, CREAM, GLASS, INK, LEAF, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
 from kit.patterns import sprinkles, stripes
@@ -95,9 +95,8 @@ def watermelon_cooler():
 def chocolate_milk():
     bottle = "M-27 -204A27 8 0 0 1 27 -204V-178C27 -150 50 -146 50 -112V-8C50 16 -50 16 -50 -8V-112C-50 -146 -27 -150 -27 -178Z"
     label = solid("M-51 -102Q0 -84 51 -102V-38Q0 -20 -51 -38Z", CREAM, 2) + at(0, -60, face(44))
-    bow = mirrored(solid("M0 0C14 -24 36 -16 32 0S14 20 0 0Z", CHERRY, 2) + line("M2 3L15 26", CHERRY, 6)) + solid(circle(7), CHERRY, 2)
     return _standing(_glass(bottle, (27, -204), (28, -176), ("#b87a4e", "#8f5430", "#74401f"), "", _straw("M2 -178L10 -254L40 -270", PINK))
-                     + gloss("M-24 -146Q-36 -132 -38 -112", 5) + label + at(0, -166, bow) + at(0, -14, little_heart(7, PINK)))
+                     + gloss("M-24 -146Q-36 -132 -38 -112", 5) + label + at(0, -166, bow(66, CHERRY)) + at(0, -14, little_heart(7, PINK)))
 
 
 def pineapple_punch():

@@ -1,6 +1,6 @@
 """Small ornaments for china, cloth and signs. Each is centred on the origin."""
-from kit.paint import around, at, flat, line, mirrored, solid
-from kit.palette import INK, PINK, SUNSHINE, WHITE, tone
+from kit.paint import around, at, cord, flat, line, mirrored, plump, solid
+from kit.palette import INK, PINK, SUNSHINE, WHITE
 from kit.shapes import circle, ellipse, four_rays, heart, star
 
 
@@ -18,8 +18,8 @@ def little_star(size, colour=SUNSHINE):
 
 def cut_star(size, colour):
     """A star with a body of its own and soft points."""
-    outline = star(size, size * .52)
-    return line(outline, tone(colour, -.42), 7.5) + line(outline, colour, 4) + solid(outline, colour, 0)
+    outline = star(size, size * .54)
+    return cord(outline, colour, 4, 2, -.45) + plump(outline, colour, size * .15, 0)
 
 
 def petal(size, colour=WHITE):
@@ -45,3 +45,11 @@ def face(size, cheeks=PINK):
 
 def twinkle(size, colour=WHITE):
     return flat(four_rays(size), colour) + flat(circle(size * .3), colour)
+
+
+def bow(width, colour):
+    """Tied at the origin. Its outline thins less than it does, so that a small bow still has one."""
+    scale = width / 114
+    pen = 2.6 / scale ** .35
+    half = solid("M3 4L30 52L36 38L50 40Z", colour, pen) + plump("M0 0C22 -42 62 -28 56 0S24 32 0 0Z", colour, 5, pen)
+    return at(0, 0, mirrored(half) + plump(circle(12), colour, 4, pen), scale=scale)

@@ -16,12 +16,12 @@ def panel(width, height, colour):
             + glowing(paper, (WHITE, CREAM, "#ffe9bd"), reach=.8) + inner_rim(paper, SHADOW, 2, 5, 3, .25) + edge(paper, colour, 2))
 
 
-def ribbon(words, width, colour):
+def ribbon(words, width, colour, font=SCRIPT):
     """70 high, with tails that reach 40 beyond its width."""
     w = width / 2
     tail = solid(f"M{w - 30} -16H{w + 40}L{w + 22} 13L{w + 40} 42H{w - 30}Z", tone(colour, -.16), 2.5)
     band = plump(rounded(width, 68, 14), colour, 6, 2.5)
-    return lifted(mirrored(tail) + band, 3) + outlined(words, 42, colour, y=-2, font=SCRIPT)
+    return lifted(mirrored(tail) + band, 3) + outlined(words, 42, colour, y=-2, font=font)
 
 
 def padlock(face, is_open=False):

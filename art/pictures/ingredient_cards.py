@@ -1,15 +1,16 @@
 """The cards that open a recipe: the dish, and under it what goes into it."""
 from kit import dishes, garnish, powders, recipes
 from kit.bowls import Bowl
-from kit.lettering import headline, label, outlined
+from kit.lettering import PRINT, headline, label
 from kit.liquids import KETCHUP, SOY_SAUCE, pool
 from kit.motifs import dot
-from kit.paint import around, at, edge, flat, glowing, graded, inside, lifted, line, solid
+from kit.paint import around, at, edge, flat, glowing, graded, inside, lifted, line
 from kit.palette import CHERRY, CORAL, CREAM, GLASS, LEAF, ORANGE, SKY, TEAL, VIOLET, WHITE, tone
 from kit.patterns import gingham
 from kit.plates import Plate
 from kit.plating import placed
 from kit.shapes import rounded, star
+from kit.signs import ribbon
 from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
@@ -73,18 +74,13 @@ def paper(colour):
             + graded(page, ("#fffdf6", CREAM)) + edge(page, colour, 2.5))
 
 
-def ribbon(words, colour):
-    tail = solid("M120 -14H206L188 8L206 30H120Z", tone(colour, -.15), 2.5)
-    return tail + at(0, 0, tail, 0, (-1, 1)) + solid(rounded(320, 48, 10), colour, 2.5) + outlined(words, 31, colour)
-
-
 def card(title, colour, dish, heading, rows):
     """The dish takes whatever room the rows of ingredients leave."""
     top_of_rows = 376 - ROW_HEIGHT * len(rows)
     room = top_of_rows - 66 + 290
     sunburst = glowing(star(190, 150, 20), ("#ffe17a", "#ffe9a0", "#fff6e300"))
     return (paper(colour) + at(0, -290 + room / 2, at(0, 0, sunburst, 0, (1.55, 1.05)) + dish(), 0, room / 370)
-            + headline(title, 66, colour, 0, -338) + at(0, top_of_rows - 36, ribbon(heading, colour))
+            + headline(title, 66, colour, 0, -338) + at(0, top_of_rows - 36, ribbon(heading, 440, colour, PRINT), scale=.72)
             + "".join(at(0, top_of_rows + ROW_HEIGHT * (i + .5), row(names, colour)) for i, names in enumerate(rows)))
 
 

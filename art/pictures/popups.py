@@ -5,10 +5,10 @@ from kit.buttons import embossed, icon_button, sweet
 from kit.chef import CHEF, WAVING
 from kit.kitchen import kitchen
 from kit.lettering import headline, label, outlined
-from kit.motifs import twinkle
-from kit.paint import at, blurred, flat, glowing, lifted, line, plump
+from kit.motifs import cut_star, twinkle
+from kit.paint import at, blurred, flat, glowing, lifted
 from kit.palette import CORAL, CREAM, LEAF, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, tone
-from kit.shapes import circle, rounded, star
+from kit.shapes import circle, rounded
 from kit.signs import padlock, panel, ribbon, video_screen
 from pipeline.catalogue import picture
 
@@ -65,14 +65,9 @@ def recipe_lock():
     return lifted(at(128, 62, padlock(icon_button(76, VIOLET, symbols.CAMERA)), 10, 1.05), 5, .45)
 
 
-def gold_star(size):
-    outline = star(size, size * .54)
-    return line(outline, tone(SUNSHINE, -.45), 9) + line(outline, SUNSHINE, 4) + plump(outline, SUNSHINE, size * .15, 0)
-
-
 def well_done():
     """Praise above the table and a tray below it, with the dish in view between them."""
-    stars = "".join(at(x, y, lifted(gold_star(size), 3), turn)
+    stars = "".join(at(x, y, lifted(cut_star(size, SUNSHINE), 3), turn)
                     for x, y, size, turn in ((10, -104, 32, -16), (186, -104, 32, 16), (98, -116, 43, 0)))
     praise = (at(-2, 0, panel(616, 212, CORAL)) + stars + at(-200, 82, CHEF.posed(WAVING), scale=.47)
               + headline("Well done!", 63, CORAL, 98, -12) + label("Your snack is ready", 35, 98, 54))

@@ -3,7 +3,7 @@ from dataclasses import dataclass
 
 from kit import dishes
 from kit.bowls import Bowl, band_of
-from kit.motifs import daisy, dot, face, little_star, petal
+from kit.motifs import bow, daisy, dot, face, little_star, petal
 from kit.paint import at, cord, flat, line, mirrored, plump, shadow, solid
 from kit.palette import CHERRY, CHINA, CORAL, CREAM, INK, IRON, LEAF, NAVY, ORANGE, PINK, SUNSHINE, TEAL, WHITE, WOOD, tone
 from kit.patterns import fish_scales
@@ -83,9 +83,8 @@ def daisy_chain():
 
 def picnic_basket():
     weave = "".join(_row(solid(rounded(40, 19, 9), tone(WOOD, .25), 1.8), 11 + row % 2, .07 + row * .095) for row in range(7))
-    bow = mirrored(solid("M3 4L30 52L36 38L50 40Z", CHERRY, 2.6) + plump("M0 0C22 -42 62 -28 56 0S24 32 0 0Z", CHERRY, 5, 2.6))
     return PaintedBowl(tone(WOOD, -.2), weave, tone(WOOD, .5), _handles(WOOD, "M178 -12C226 -44 236 34 180 30"),
-                       at(0, 84, bow + plump(circle(12), CHERRY, 4, 2.6)))
+                       at(0, 84, bow(114, CHERRY)))
 
 
 def strawberry():
