@@ -1,17 +1,20 @@
 """The menu's four pages: tableware laid ready, and the snacks and sauces that drop into it."""
 from kit import dips, dishes, garnish, snacks
 from kit.bowls import HEARTS, Bowl, band_of
-from kit.contours import CUSHION, laid, painted, scalloped
+from kit.contours import CUSHION, scalloped
 from kit.liquids import MAYONNAISE
+from kit.mats import Mat
 from kit.motifs import daisy, dot, little_star
-from kit.paint import around, at, edge, flat, inside, lifted, line, solid
+from kit.paint import around, at, line
 from kit.palette import CHERRY, CORAL, CREAM, NAVY, SUNSHINE, TEAL, VIOLET, WHITE, tone
 from kit.patterns import gingham, stripes
 from kit.plates import Plate
 from kit.plating import laid_flat, leaves, lettuce_bed, nestled, onion_rings, placed, tomato_slices
-from kit.shapes import polygon
+from kit.utensils import chopstick
 from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
+
+REEDS = "#b9d97c"
 
 # The game drops each snack and cup to a fixed point of its page (game/scenes/page_designs.cpp): the tableware is laid to meet them.
 ROLL_BOWL = Bowl(TEAL, 190, 172, decoration=HEARTS)
@@ -28,18 +31,8 @@ def under_balls(body):
     return at(8, -64, body, 0, 1.04)
 
 
-def mat(rx, ry, colour, weave):
-    outline = laid(CUSHION, rx, ry)
-    return lifted(flat(outline, colour) + inside(outline, painted(weave, rx, ry)) + edge(outline, colour, 2.4), 3)
-
-
-def chopstick(x, y, turn):
-    shaft = solid(polygon(((-125, -2.5), (125, -6), (125, 6), (-125, 2.5))), NAVY, 1.6)
-    return placed(x, y, shaft + line("M84 -4V4M96 -4V4", SUNSHINE, 4), 1, turn)
-
-
 def cheese_roll_table():
-    return (at(0, 92, mat(322, 92, CREAM, gingham(CORAL, 11)))
+    return (at(0, 92, Mat(CREAM, CUSHION, gingham(CORAL, 11)).draw(322, 92))
             + under_rolls(ROLL_BOWL.back_on_shadow() + ROLL_BOWL.holding(dishes.lettuce_lining())))
 
 
@@ -57,13 +50,14 @@ def kabab_platter():
 
 
 def manchurian_table():
-    return (at(0, 92, mat(380, 92, "#b9d97c", stripes([tone("#b9d97c", -.25)], 1, 5)))
+    return (at(0, 92, Mat(REEDS, CUSHION, stripes([tone(REEDS, -.25)], 1, 5)).draw(380, 92))
             + placed(-238, 84, whole("green onion"), 1.35, 10) + placed(250, 58, whole("garlic"), .75)
             + under_balls(GRAVY_BOWL.back_on_shadow() + GRAVY_BOWL.holding(dishes.gravy())))
 
 
 def manchurian_front():
-    return under_balls(GRAVY_BOWL.front()) + chopstick(170, 132, -12) + chopstick(178, 148, -7)
+    stick = chopstick(NAVY, line("M84 -9V9M96 -9V9", SUNSHINE, 4))
+    return under_balls(GRAVY_BOWL.front()) + placed(170, 132, stick, (1, .8), -12) + placed(178, 148, stick, (1, .8), -7)
 
 
 def lollipop_plate():

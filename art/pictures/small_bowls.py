@@ -3,9 +3,9 @@ import random
 
 from kit.bowls import Bowl
 from kit.chopped_vegetables import chopped, pile
-from kit.paint import at, hollow, lifted, plump, shadow
-from kit.palette import CORAL, SKY, tone
-from kit.shapes import ellipse
+from kit.paint import at, lifted
+from kit.palette import CORAL
+from kit.plates import KITCHEN_PLATE
 from kit.whole_vegetables import whole
 from pipeline.catalogue import picture
 
@@ -59,8 +59,8 @@ def grated_cheese():
 
 def cheese_plate(grated):
     """The grated heap lies where the game puts back a heap that was let go."""
-    plate = shadow(80, 26, 3, 9) + plump(ellipse(86, 33), SKY, 5) + hollow(ellipse(70, 24, 0, -2), tone(SKY, .55), 5)
-    return at(0, 18, plate) + at(32, -10, lifted(whole("cheese"), 3), scale=.76) + (at(-21, 3, grated_cheese()) if grated else "")
+    plate = KITCHEN_PLATE.draw(84, 32)
+    return at(0, 16, plate) + at(32, -10, lifted(whole("cheese"), 3), scale=.76) + (at(-21, 3, grated_cheese()) if grated else "")
 
 
 picture("r1_smallbowback.png", CANVAS, lambda: at(0, OPENING_Y, BOWL.back()))

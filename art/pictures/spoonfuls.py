@@ -7,7 +7,7 @@ from kit.palette import CORAL, SHADOW, SKY, WHITE, tone
 from kit.powders import POWDERS, grain, mound
 from kit.recipes import RECIPES
 from kit.shapes import ellipse
-from kit.spoons import spoon, stirring_spoon
+from kit.utensils import spoon, stirring_spoon
 from pipeline.catalogue import picture
 
 # A spoon and its load share a canvas; the scenes' pouring points count on where the spoon's bowl lies in it.

@@ -1,11 +1,12 @@
 """The title screen: a snack stall under an awning. The chef, her bowl and the buttons stand in front of it."""
-from kit import drinks, garnish, snacks
+from kit import drinks, snacks
 from kit.backdrops import BACKGROUND_SIZE, BOTTOM, SCREEN_WIDTH, TOP, strip, sunburst, valance
 from kit.lettering import icing_under, shiny
 from kit.motifs import twinkle
 from kit.paint import at, flat, graded, inside, lifted, line, plump
 from kit.palette import CORAL, CREAM, ORANGE, SHADOW, SKY, SUNSHINE, TEAL, VIOLET, WHITE, WOOD, tone
 from kit.plates import Plate
+from kit.plating import lettuce_bed
 from kit.shapes import rounded
 from kit.tables import table_checks, tablecloth
 from kit.whole_vegetables import whole
@@ -33,8 +34,7 @@ def flying_vegetables():
 
 def platter(colour, snack, places):
     """snack(seed) at each place, on lettuce."""
-    leaves = "".join(at(x, y, at(0, 0, garnish.lettuce(x), turn), scale=(.72, .4))
-                     for x, y, turn in ((-56, -4, -80), (56, -4, 80), (0, 14, 180)))
+    leaves = lettuce_bed(.7, (-56, -4, -80), (56, -4, 80), (0, 14, 180))
     return Plate(colour).draw(122) + leaves + "".join(lifted(at(x, y, snack(seed), scale=.76), 3) for seed, (x, y) in enumerate(places))
 
 

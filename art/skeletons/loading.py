@@ -2,9 +2,10 @@
 import math
 
 from kit.backdrops import BOTTOM, TOP, sunburst
+from kit.chopped_vegetables import chopped
 from kit.lettering import headline
-from kit.paint import at, cord, edge, flat, gloss, glowing, hollow, inside, lifted, plump, shadow, solid
-from kit.palette import CORAL, CREAM, INK, LEAF, PINK, SUNSHINE, TEAL, WHITE, tone
+from kit.paint import at, cord, edge, flat, gloss, hollow, inside, lifted, plump, shadow, solid
+from kit.palette import CORAL, CREAM, INK, PINK, SUNSHINE, TEAL, WHITE, tone
 from kit.puppet import Joint, Piece, Puppet
 from kit.shapes import circle, ellipse, near_arc, near_band, rounded
 from kit.tables import table_checks, tablecloth, worktop
@@ -66,7 +67,7 @@ def hopper(name):
 
 
 def pea():
-    return lifted(plump(circle(17), LEAF, 5, 2.5) + glowing(circle(8, -5, -6), (WHITE, WHITE + "00")), 2)
+    return lifted(at(0, 0, chopped("pea")[0], scale=2.05), 2)
 
 
 POT = Puppet(

@@ -5,6 +5,7 @@ from kit.palette import (CHERRY, CHINA, CORAL, FUR, INK, IRON, LEAF, NAVY, ORANG
                          tone)
 from kit.patterns import stripes
 from kit.shapes import circle, ellipse, heart, rounded
+from kit.utensils import chopstick
 from pictures.serving.choices import button, layers, thumbnails
 
 GOLD = "#f5bd3a"
@@ -82,7 +83,7 @@ def carrots():
 
 
 def _pair(colour, marks="", charm=""):
-    stick = plump("M-126 -3L122 -8Q131 0 122 8L-126 3Q-130 0 -126 -3Z", colour, 2.5, 2, marks) + (_charm(charm) if charm else "")
+    stick = chopstick(colour, marks) + (_charm(charm) if charm else "")
     return stick, stick
 
 

@@ -1,6 +1,7 @@
 """The garnish round the kababs."""
 import math
 
+from kit.chopped_vegetables import chopped
 from kit.garnish import (carrot_flower, cashew, cherry_tomato, coriander_sprig, cucumber_slice, lemon_slice, mint_sprig, onion_ring,
                          tomato_slice)
 from kit.heaps import heap
@@ -38,7 +39,7 @@ def onion_and_coriander():
 
 
 def carrot_flowers():
-    return carrot_flower(), heap([solid(circle(9), LEAF, 1.4) + gloss("M-4 -2L-2 -4", 2.4)], 14, 12, 3, 4, seed=1)
+    return carrot_flower(), heap(chopped("pea"), 14, 12, 3, 4, seed=1, scale=1.1)
 
 
 def cheese_stars():

@@ -1,4 +1,4 @@
-"""Spoons. The origin is the middle of the spoon's bowl."""
+"""Wooden spoons and chopsticks. A spoon's origin is the middle of its bowl."""
 import math
 
 from kit.paint import at, flat, gloss, hollow, line, plump
@@ -37,3 +37,8 @@ def stirring_spoon(length, grip):
     return (at(0, -ry * .7, _handle(length - ry * .7, grip, 8, 13), -90) + plump(head, BEECH, 5, 2.4)
             + at(0, 2, hollow(head, tone(BEECH, -.04), 9), scale=.76)
             + gloss(f"M{rx * .5} {ry * .3}Q{rx * .42} {ry * .58} {rx * .14} {ry * .64}", 3, .45))
+
+
+def chopstick(colour, marks):
+    """256 long about the origin, with its tip to the left."""
+    return plump("M-126 -3L122 -8Q131 0 122 8L-126 3Q-130 0 -126 -3Z", colour, 2.5, 2, marks)
