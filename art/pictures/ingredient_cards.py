@@ -2,10 +2,10 @@
 from kit import dishes, garnish, powders, recipes
 from kit.bowls import Bowl
 from kit.lettering import PRINT, headline, label
-from kit.liquids import KETCHUP, SOY_SAUCE, pool
+from kit.liquids import KETCHUP, SOY_SAUCE, VINEGAR, pool
 from kit.motifs import dot
 from kit.paint import around, at, edge, flat, glowing, graded, inside, lifted, line
-from kit.palette import CHERRY, CORAL, CREAM, GLASS, LEAF, ORANGE, SKY, TEAL, VIOLET, WHITE, tone
+from kit.palette import CHERRY, CORAL, CREAM, LEAF, ORANGE, SKY, TEAL, VIOLET, WHITE, tone
 from kit.patterns import gingham
 from kit.plates import Plate
 from kit.plating import placed
@@ -41,7 +41,7 @@ def cashews():
 
 POWDER_BOWLS = {"flour": SKY, "cornflour": VIOLET, "salt": CORAL, "pepper": ORANGE, "chat masala": TEAL, "breadcrumbs": CORAL,
                 "chilli powder": TEAL, "coriander powder": CHERRY, "turmeric": VIOLET, "garam masala": SKY}
-SAUCES = {"tomato sauce": (KETCHUP, LEAF), "soya sauce": (SOY_SAUCE, ORANGE), "vinegar": (GLASS, TEAL)}
+SAUCES = {"tomato sauce": (KETCHUP, LEAF), "soya sauce": (SOY_SAUCE, ORANGE), "vinegar": (VINEGAR, TEAL)}
 
 
 def ingredient(name):
