@@ -54,6 +54,10 @@ Action bounce(Duration half, Scale pressed, Scale rest) {
     return sequence(scaleTo(half, pressed), scaleTo(half, rest));
 }
 
+Action pressIn() {
+    return bounce(0.1s, SCALE_RATIO * 0.9f, SCALE_RATIO);
+}
+
 void openMoreGames(const std::string& event) {
     audio().playEffect(kClick);
     AdBridge::firebase_event(event);

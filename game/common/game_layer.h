@@ -37,6 +37,8 @@ float topBarY();
 
 /// A button's answer to a tap: to `pressed` and back to `rest`, each in `half`.
 Action bounce(Duration half, Scale pressed, Scale rest);
+/// The quick bounce of a button that rests at `SCALE_RATIO`.
+Action pressIn();
 
 /// What every more-games button does: click, report `event`, and ask for the page.
 void openMoreGames(const std::string& event);

@@ -1,6 +1,5 @@
 #include "game/common/recipe_layer.h"
 
-#include "game/app/globals.h"
 #include "game/common/sounds.h"
 #include "game/platform/ad_bridge.h"
 #include "game/scenes/ad_popup.h"
@@ -17,15 +16,14 @@ void RecipeLayer::addTopBar() {
 }
 
 void RecipeLayer::touchTopBar(Point screenPoint) {
-    const Action press = bounce(0.1s, SCALE_RATIO * 0.9f, SCALE_RATIO);
     if (isTapped(levelButton, screenPoint)) {
         audio().pauseEffects();
         audio().playEffect(kClick);
         scenes().push(Ad_Popup::createScene());
-        levelButton->run(press);
+        levelButton->run(pressIn());
     }
     if (moreGamesButton->isUnder(screenPoint)) {
-        moreGamesButton->run(press);
+        moreGamesButton->run(pressIn());
         openMoreGames("More_" + event);
     }
 }

@@ -20,8 +20,8 @@ Action arrive(Duration delay, Point to, Duration length) {
     return sequence(springTo(delay, to, length), call(toolComeSound));
 }
 
-void slideOut(Node* node, Duration delay, float x, Duration length) {
-    node->run(after(delay, moveTo(length, {atX(x), node->position.y})));
+void slideOut(Node* node, Duration delay, float x) {
+    node->run(after(delay, moveTo(0.5s, {atX(x), node->position.y})));
 }
 
 Action flyHome(Duration length, Point home) {

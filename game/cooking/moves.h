@@ -17,8 +17,8 @@ Action after(Duration delay, Action action);
 Action springTo(Duration delay, Point to, Duration length = 0.5s);
 /// The same, with a sound as it lands.
 Action arrive(Duration delay, Point to, Duration length = 0.5s);
-/// Has the node leave sideways, at the height it has now.
-void slideOut(Node* node, Duration delay, float x, Duration length = 0.5s);
+/// Has the node leave sideways in half a second, at the height it has now.
+void slideOut(Node* node, Duration delay, float x);
 /// A carried copy goes back to where it was taken from, and is parked.
 Action flyHome(Duration length, Point home);
 

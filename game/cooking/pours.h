@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/cooking/cooking_step.h"
+#include "game/cooking/moves.h"
 
 /// The ways that food gets from the counter into the bowl or the pan, but for the spoon (spoon.h). Each gives a drag
 /// that plays its own pour; what follows the pour is up to the step.
@@ -46,7 +47,7 @@ struct BowlPour {
     Point over;
     Point contentsOver;
     Duration hold;  ///< how long the bowl stays tipped
-    Point exit = at(1200, 586);
+    Point exit = kExitRight;
 };
 
 Drag smallBowlTool(CookingStep& step, const Bowlful& bowlful, const BowlPour& pour);

@@ -59,7 +59,7 @@ void Ad_Popup::touchBegan(Point screenPoint) {
         audio().playEffect(kClick);
         returnToRecipe();
     } else if (moreGamesButton->isUnder(screenPoint)) {
-        moreGamesButton->run(bounce(0.1s, SCALE_RATIO * 0.9f, SCALE_RATIO));
+        moreGamesButton->run(pressIn());
         openMoreGames("More_AdPopup");
     }
 }

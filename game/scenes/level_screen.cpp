@@ -55,7 +55,7 @@ void LevelScreen::touchBegan(Point screenPoint) {
     }
     if (homeButton->isUnder(screenPoint)) goHome();
     if (moreGamesButton->isUnder(screenPoint)) {
-        moreGamesButton->run(bounce(0.1s, SCALE_RATIO * 0.9f, SCALE_RATIO));
+        moreGamesButton->run(pressIn());
         openMoreGames("More_LevelScreen");
     }
     if (isTapped(nextButton, screenPoint)) turnPage(+1);
