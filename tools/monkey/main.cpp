@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <iomanip>
@@ -12,6 +11,7 @@
 
 #include "child.h"
 #include "mischief.h"
+#include "tools/headless/command_line.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -28,7 +28,6 @@ extern "C" const char* __ubsan_default_options() {
 namespace monkey {
 namespace {
 
-constexpr int kBadRequest = 2;
 constexpr long kInputsPerSeed = 20'000;
 
 /// Of the launch under way.
@@ -100,20 +99,13 @@ void print(const Tally& tally) {
     std::cout << "No fault in " << static_cast<long>(tally.played.seconds() / 60) << " minutes of play\n";
 }
 
-std::optional<std::uint32_t> readSeed(std::string_view text) {
-    std::uint32_t seed = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (fault != std::errc() || end != text.data() + text.size()) return {};
-    return seed;
-}
-
 int run(const std::vector<std::string_view>& words) {
     const bool oneOrTwo = words.size() == 1 || words.size() == 2;
-    const auto first = oneOrTwo ? readSeed(words.front()) : std::nullopt;
-    const auto last = oneOrTwo ? readSeed(words.back()) : std::nullopt;
+    const auto first = oneOrTwo ? headless::readWholeNumber<std::uint32_t>(words.front()) : std::nullopt;
+    const auto last = oneOrTwo ? headless::readWholeNumber<std::uint32_t>(words.back()) : std::nullopt;
     if (!first || !last || *last < *first) {
         std::cerr << "monkey: usage: monkey SEED [LAST_SEED]\n";
-        return kBadRequest;
+        return headless::kBadRequest;
     }
 
     catchCrashes();

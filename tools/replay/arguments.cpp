@@ -1,6 +1,6 @@
 #include "arguments.h"
 
-#include <charconv>
+#include "tools/headless/command_line.h"
 
 namespace replay {
 namespace {
@@ -9,10 +9,9 @@ constexpr const char* kUsage = "usage: replay [--seed N] [--window WxH] [--banne
 
 template <class Number>
 Number wholeNumber(std::string_view text) {
-    Number number{};
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (fault != std::errc() || end != text.data() + text.size()) throw UsageError(kUsage);
-    return number;
+    const std::optional<Number> number = headless::readWholeNumber<Number>(text);
+    if (!number) throw UsageError(kUsage);
+    return *number;
 }
 
 float windowSide(std::string_view text) {

@@ -1,16 +1,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include "arguments.h"
 #include "backends/sdl/sound_file.h"
 #include "camera.h"
+#include "tools/headless/command_line.h"
 #include "tools/headless/script.h"
 
 namespace replay {
 namespace {
-
-constexpr int kBadRequest = 2;  // the status for a fault in the command line or the script
 
 headless::Script readScript(const std::filesystem::path& file) {
     std::ifstream text(file);
@@ -27,8 +27,11 @@ void run(Arguments arguments) {
     headless::Options& options = arguments.options;
     Camera camera(options.window);
     options.renderer = &camera;
+    std::set<std::string> checkedSounds;
     options.onEvent = [&](const headless::Event& event) {
-        if (event.startsSound()) sdl::checkSound(options.assets / event.text);
+        if (event.startsSound() && checkedSounds.insert(event.text).second) {
+            sdl::checkSound(options.assets / event.text);
+        }
         std::cout << event << std::endl;  // at once, so that a crash loses nothing
     };
     headless::Game game(options);
@@ -49,7 +52,7 @@ int main(int count, char** words) {
         replay::run(replay::parseArguments({words + 1, words + count}));
         return EXIT_SUCCESS;
     } catch (const replay::UsageError& fault) {
-        return replay::report(fault, replay::kBadRequest);
+        return replay::report(fault, headless::kBadRequest);
     } catch (const std::exception& fault) {
         return replay::report(fault, EXIT_FAILURE);
     }

@@ -4,12 +4,11 @@
 #include <iostream>
 
 #include "photographer.h"
+#include "tools/headless/command_line.h"
 #include "tools/walkthrough/routes.h"
 
 namespace walkthrough {
 namespace {
-
-constexpr int kBadRequest = 2;
 
 void print(const headless::Command& command) {
     std::cout << command << '\n';
@@ -25,7 +24,7 @@ void write(int recipe, Performer performer) {
 
 int refuse(std::string_view why) {
     std::cerr << "walkthrough: " << why << '\n';
-    return kBadRequest;
+    return headless::kBadRequest;
 }
 
 int run(const std::vector<std::string>& words) {
