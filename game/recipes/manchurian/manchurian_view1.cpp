@@ -85,7 +85,7 @@ void ManchurianView1::bringFirstTools() {
     panelTools.bring(kCarrot, 2s);
     panelTools.bring(kCapsicum, 2.5s);
     panelTools.bring(kFlour, 3s);
-    flourSpoon.run(springTo(3s, kFlourPour.home));
+    flourSpoon.run(after(3s, moveTo(0.5s, kFlourPour.home)));  // unlike the tools, it arrives without a spring
 }
 
 void ManchurianView1::addVegetables() {

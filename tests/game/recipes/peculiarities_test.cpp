@@ -1,8 +1,11 @@
 // Where twin steps differ on purpose.
 
+#include <algorithm>
+
 #include "../on_screen.h"
 #include "game/app/globals.h"
 #include "step_run.h"
+#include "tools/walkthrough/recipes/kitchen.h"
 
 namespace walkthrough {
 namespace {
@@ -86,6 +89,32 @@ TEST(LollipopEndings, TheFanfareFollowsTheSilenceInTheFirstStepAndIsCutOffInTheL
         std::erase_if(events, [&](const std::string& event) { return event != fanfare && event != silence; });
         EXPECT_EQ(events, order) << "step " << number;
     }
+}
+
+TEST(ManchurianBatter, TheFlourSpoonArrivesStraightAndSpringsOnlyOnItsWayBack) {
+    StepRun run({3, 1});
+    const engine::Sprite& spoon = game::spriteShowing(kSpoon);
+    const auto travel = [&](Duration from, Duration to) {
+        std::vector<float> xs;
+        for (run.player.waitUntil(from); run.player.sinceMark() <= to;
+             run.player.waitUntil(run.player.sinceMark() + headless::kFrame)) {
+            xs.push_back(spoon.position.x);
+        }
+        return xs;
+    };
+    auto next = run.step.gestures.begin();
+    for (int card = 0; card < 2; ++card) run.player.perform(*next++);
+
+    const std::vector<float> arrival = travel(3s, 3.6s);
+    const float home = arrival.back();
+    EXPECT_GT(arrival.front(), home);
+    EXPECT_TRUE(std::is_sorted(arrival.rbegin(), arrival.rend())) << "it drew back or overshot";
+
+    while (next->picture != kSpoon) run.player.perform(*next++);
+    run.player.perform(*next);  // the first flour
+    const std::vector<float> comeback = travel(4s, 4.6s);
+    EXPECT_LT(*std::min_element(comeback.begin(), comeback.end()), home);
+    EXPECT_FLOAT_EQ(comeback.back(), home);
 }
 
 TEST(LastSteps, NoteTheRecipeAtTheLastTapOrOnlyAsTheyLeave) {
