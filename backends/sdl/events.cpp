@@ -1,12 +1,23 @@
 #include "backends/sdl/events.h"
 
+#include "backends/sdl/phone_screen.h"
+
 namespace sdl {
 namespace {
 
-engine::Point inDesignSpace(int x, int y, const Window& window) {
-    const engine::Size from = window.size();
-    const engine::Size to = engine::visibleSize();
-    return {static_cast<float>(x) / from.width * to.width, (1 - static_cast<float>(y) / from.height) * to.height};
+/// Mouse positions are counted in the window's own units, which on a high-density display are larger than pixels.
+/// None while the window has no area.
+std::optional<engine::Point> inDesignSpace(int x, int y, const Window& window) {
+    const engine::Size units = window.size();
+    const engine::Size pixels = window.sizeInPixels();
+    const engine::Point inPixels{static_cast<float>(x) * pixels.width / units.width,
+                                 static_cast<float>(y) * pixels.height / units.height};
+    const engine::Transform toWindow = designToWindow(engine::visibleSize(), phoneScreenIn(pixels));
+    return toWindow.undo(inPixels);
+}
+
+bool isOnScreen(std::optional<engine::Point> point) {
+    return point && engine::Box::of(engine::visibleSize()).contains(*point);
 }
 
 void deliver(const SDL_WindowEvent& event, const Window& window, Audio& audio, engine::Engine& engine) {
@@ -34,13 +45,16 @@ void deliver(const SDL_Event& event, const Window& window, Audio& audio, engine:
     engine::Input& input = engine.input();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                input.touchDown(inDesignSpace(event.button.x, event.button.y, window));
+            // A touch that begins on the black round the screen is no touch; one that strays there goes on.
+            if (const auto point = inDesignSpace(event.button.x, event.button.y, window);
+                event.button.button == SDL_BUTTON_LEFT && isOnScreen(point)) {
+                input.touchDown(*point);
             }
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) {
-                input.touchMove(inDesignSpace(event.motion.x, event.motion.y, window));
+            if (const auto point = inDesignSpace(event.motion.x, event.motion.y, window);
+                (event.motion.state & SDL_BUTTON_LMASK) && point) {
+                input.touchMove(*point);
             }
             break;
         case SDL_MOUSEBUTTONUP:

@@ -1,5 +1,7 @@
 #include "backends/sdl/renderer.h"
 
+#include "backends/sdl/phone_screen.h"
+
 namespace sdl {
 namespace {
 
@@ -8,11 +10,6 @@ constexpr int kCornersInFullBatch = 4 * 2048;
 SDL_BlendMode premultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-/// From the design space, whose origin is at the bottom, to the window's pixels, whose origin is at the top.
-engine::Transform designToPixels(engine::Size design, engine::Size pixels) {
-    return {{pixels.width / design.width, 0}, {0, -pixels.height / design.height}, {0, pixels.height}};
 }
 
 }  // namespace
@@ -40,9 +37,11 @@ void Renderer::imageClosed(const engine::Image& image) {
 
 void Renderer::draw(const engine::DrawList& list) {
     SDL_SetRenderDrawColor(target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(target_);
+    SDL_RenderClear(target_);  // the whole window, bars included
 
-    const engine::Transform toPixels = designToPixels(list.designSize(), window_.sizeInPixels());
+    const SDL_Rect screen = phoneScreenIn(window_.sizeInPixels());
+    SDL_RenderSetClipRect(target_, &screen);  // what lies beyond the design space stays off the bars
+    const engine::Transform toPixels = designToWindow(list.designSize(), screen);
     const engine::Image* image = nullptr;
     batch_.clear();
     for (const engine::Quad& quad : list.quads()) {

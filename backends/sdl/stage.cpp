@@ -3,22 +3,18 @@
 #include <random>
 
 #include "backends/sdl/events.h"
+#include "backends/sdl/phone_screen.h"
 
 namespace sdl {
-namespace {
-
-constexpr engine::Size kLargestWindow{768, 1280};  // a tall phone's 3:5, at which the pictures show undistorted
-
-}  // namespace
 
 Stage::Stage(engine::Application& application, engine::Platform& platform, const std::filesystem::path& assetFolder)
-    : window_(Window::onDisplay("Snack Kitchen", kLargestWindow, application.surfaceAttributes())),
+    : window_(Window::onDisplay("Snack Kitchen", kPhoneScreen, application.surfaceAttributes())),
       renderer_(window_),
       engine_(application, {.renderer = renderer_,
                             .audio = audio_,
                             .platform = platform,
                             .assetFolder = assetFolder,
-                            .frameSize = window_.sizeInPixels(),
+                            .frameSize = sizeOf(phoneScreenIn(window_.sizeInPixels())),
                             .seed = std::random_device()()}) {
     if (!engine_.launch()) throw std::runtime_error("the game did not launch");
 }

@@ -56,11 +56,17 @@ asked() { (($(times_asked "$1") >= ${2-1})); }
 times_asked() { grep -cxF "platform $1" errors || true; }
 
 # Hands. Positions are a scene's own: it is squeezed to 0.8 of the design's height, and stands 100 above the bottom.
+# The game's screen is the largest 3:5 rectangle in the window, centred: SCREEN is its width, height, left and top.
 
-measure_window() { eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"; }
+measure_window() {
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    local width=$WIDTH height=$HEIGHT
+    if ((WIDTH * 5 > HEIGHT * 3)); then width=$(((HEIGHT * 6 + 5) / 10)); else height=$(((WIDTH * 10 + 3) / 6)); fi
+    SCREEN=("$width" "$height" $(((WIDTH - width) / 2)) $(((HEIGHT - height) / 2)))
+}
 screen_y() { echo $((100 + $1 * 8 / 10)); }
-pixel_x() { echo $(($1 * WIDTH / 768)); }
-pixel_y() { echo $(((1024 - $(screen_y "$1")) * HEIGHT / 1024)); }
+pixel_x() { echo $((SCREEN[2] + $1 * SCREEN[0] / 768)); }
+pixel_y() { echo $((SCREEN[3] + (1024 - $(screen_y "$1")) * SCREEN[1] / 1024)); }
 point_at() { echo mousemove --window "$window" "$(pixel_x "$1")" "$(pixel_y "$2")"; }
 
 tap() { xdotool $(point_at "$1" "$2") click 1; }
@@ -74,7 +80,18 @@ resize() {
 # Eyes.
 
 shoot() { import -silent -window "$window" "$1"; }
+# Only what the game's screen shows, to compare with what replay shows.
+shoot_screen() { shoot "$1" && mogrify -crop "${SCREEN[0]}x${SCREEN[1]}+${SCREEN[2]}+${SCREEN[3]}" +repage "$1"; }
 is_colourful() { shoot "$1" && (($(identify -format %k "$1") > 1000)); }
+# fills_its_screen FILE: whether all that is not black in the window lies on the game's screen and covers it.
+fills_its_screen() {
+    shoot "$1" || return
+    local shown=($(convert "$1" -fuzz 2% -format '%@' info: | tr 'x+' '  ')) side
+    echo "$1 shows ${shown[*]} where the screen is ${SCREEN[*]}"
+    for side in 0 1 2 3; do
+        ((${shown[side]} - ${SCREEN[side]} <= 1 && ${SCREEN[side]} - ${shown[side]} <= 1)) || return
+    done
+}
 
 # difference A B REGION: the mean difference, in 10000ths, of a region (in percent) of two pictures of any size.
 difference() {

@@ -30,7 +30,7 @@ shoot_references() {
 
 # bowl_went FROM TO: whether the window's bowl is much more like the second reference than the first is.
 bowl_went() {
-    shoot "window_$2" && ((3 * $(difference "window_$2" "$2" $BOWL) < $(difference "$1" "$2" $BOWL)))
+    shoot_screen "window_$2" && ((3 * $(difference "window_$2" "$2" $BOWL) < $(difference "$1" "$2" $BOWL)))
 }
 
 popup_shows() {
@@ -79,11 +79,15 @@ eventually "the pop-up opens" 'asked Show_Box_portrait_Top' tap 70 1000
 eventually "the pop-up is drawn" popup_shows
 eventually "no closes it" 'asked Hide_Box' tap 670 100
 
+eventually "the picture fills a 3:5 window" 'fills_its_screen window_narrow.png'
 resize 600 420
+eventually "the picture stands between black bars in a wide window" 'fills_its_screen window_wide.png'
 eventually "the cheese is in the bowl, in a wide window" 'bowl_went corn.png cheese.png' drag 112 400 384 465
+eventually "the button in the corner opens the pop-up again" 'asked Show_Box_portrait_Top 2' tap 70 1000
 
-eventually "the pop-up opens again" 'asked Show_Box_portrait_Top 2' tap 70 1000
-eventually "yes leaves the recipe" 'asked Hide_Box 2' tap 100 100
+resize 240 540
+eventually "the pop-up stands between black bars in a tall window" 'fills_its_screen window_tall.png'
+eventually "yes in the corner leaves the recipe" 'asked Hide_Box 2' tap 100 100
 eventually "the back key has quit the game" '! running' press_back
 wait "$game_id" || fail "the game ended with status $?"
 

@@ -73,7 +73,7 @@ TEST_F(Programs, ReplayShootsTheWindowAsTheOptionsSetItUp) {
     ASSERT_EQ(replay("wait 5\nshot plain.png\nshot again.png", "--window 120x200").status, 0);
     ASSERT_EQ(replay("wait 5\nshot banner.png", "--window 120x200 --banner 20").status, 0);
 
-    const sdl::Bitmap plain = shot("plain.png");
+    sdl::Bitmap plain = shot("plain.png");
     EXPECT_EQ(plain.width, 120);
     EXPECT_EQ(plain.height, 200);
     std::set<int> greens;
@@ -81,6 +81,21 @@ TEST_F(Programs, ReplayShootsTheWindowAsTheOptionsSetItUp) {
     EXPECT_GT(greens.size(), 100u);
     EXPECT_TRUE(plain.pixels == shot("again.png").pixels);
     EXPECT_FALSE(plain.pixels == shot("banner.png").pixels);
+
+    // A wider window shows the same screen between black bars, drawn alike but for rounding.
+    ASSERT_EQ(replay("wait 5\nshot wide.png", "--window 200x200").status, 0);
+    sdl::Bitmap wide = shot("wide.png");
+    ASSERT_EQ(wide.width, 200);
+    const auto near = [](sdl::Pixel one, sdl::Pixel other) {
+        return std::abs(one.red - other.red) + std::abs(one.green - other.green) + std::abs(one.blue - other.blue) < 8;
+    };
+    for (int y = 0; y < wide.height; ++y) {
+        for (int x = 0; x < wide.width; ++x) {
+            constexpr sdl::Pixel kBlack{0, 0, 0, 255};
+            const bool onScreen = x >= 40 && x < 160;
+            ASSERT_TRUE(onScreen ? near(wide.at(x, y), plain.at(x - 40, y)) : wide.at(x, y) == kBlack) << x << ' ' << y;
+        }
+    }
 }
 
 TEST_F(Programs, ReplayRefusesABadScriptOrCommandLineBeforeItStarts) {

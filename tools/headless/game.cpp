@@ -32,7 +32,7 @@ Game::Game(Options options)
                              .audio = options.audio ? *options.audio : audio_,
                              .platform = platform_,
                              .assetFolder = options.assets,
-                             .frameSize = options.window,
+                             .frameSize = options.screen,
                              .seed = options.seed,
                              .sceneStarted = [this](const engine::Scene& scene) {
                                  log_.record(Event::Kind::scene, std::string(scene.name));

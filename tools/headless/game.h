@@ -16,7 +16,7 @@ class Game;
 
 struct Options {
     std::uint32_t seed = 1;
-    engine::Size window{576, 960};  ///< in pixels
+    engine::Size screen{576, 960};  ///< the device's, in pixels
     int banner = 0;                 ///< its height, in pixels
     std::filesystem::path assets = SNACK_ASSETS;
     engine::Renderer* renderer = nullptr;       ///< optional; must outlive the game

@@ -21,11 +21,12 @@ float windowSide(std::string_view text) {
     return static_cast<float>(pixels);
 }
 
-void setOption(headless::Options& options, std::string_view name, std::string_view value) {
+void setOption(Arguments& arguments, std::string_view name, std::string_view value) {
+    headless::Options& options = arguments.options;
     if (name == "--seed") {
         options.seed = wholeNumber<std::uint32_t>(value);
     } else if (const std::size_t by = value.find('x'); name == "--window" && by != std::string_view::npos) {
-        options.window = {windowSide(value.substr(0, by)), windowSide(value.substr(by + 1))};
+        arguments.window = {windowSide(value.substr(0, by)), windowSide(value.substr(by + 1))};
     } else if (name == "--banner") {
         options.banner = wholeNumber<int>(value);
     } else if (name == "--assets") {
@@ -42,7 +43,7 @@ Arguments parseArguments(std::span<char*> words) {
     for (std::size_t next = 0; next < words.size();) {
         const std::string_view word = words[next++];
         if (word.starts_with("--") && next < words.size()) {
-            setOption(arguments.options, word, words[next++]);
+            setOption(arguments, word, words[next++]);
         } else if (!word.starts_with("--") && arguments.script.empty()) {
             arguments.script = word;
         } else {

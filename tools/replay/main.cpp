@@ -4,6 +4,7 @@
 #include <set>
 
 #include "arguments.h"
+#include "backends/sdl/phone_screen.h"
 #include "backends/sdl/sound_file.h"
 #include "camera.h"
 #include "tools/headless/command_line.h"
@@ -25,7 +26,8 @@ headless::Script readScript(const std::filesystem::path& file) {
 void run(Arguments arguments) {
     const headless::Script script = readScript(arguments.script);
     headless::Options& options = arguments.options;
-    Camera camera(options.window);
+    Camera camera(arguments.window);
+    options.screen = sdl::sizeOf(sdl::phoneScreenIn(arguments.window));
     options.renderer = &camera;
     std::set<std::string> checkedSounds;
     options.onEvent = [&](const headless::Event& event) {

@@ -72,17 +72,35 @@ protected:
     engine::Engine engine{application, {renderer, audio, platform, SNACK_ASSETS, window.sizeInPixels()}};
 };
 
-TEST_F(SdlEvents, TheLeftButtonTouchesTheSameSpotAtAnyWindowSize) {
-    EXPECT_THAT(send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT),
-                      button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 75, 125),
-                      button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT),
-                      {.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 300, .y = 500}},
-                      button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)}),
-                ElementsAre("down 192 768", "move 768 0", "up"));
+SDL_Event motion(int x, int y) {
+    return {.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = x, .y = y}};
+}
 
+TEST_F(SdlEvents, TheLeftButtonTouchesThePhoneScreenWhereverTheWindowShowsIt) {
+    EXPECT_THAT(
+        send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 75, 125),
+              button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT), motion(300, 500),
+              button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)}),
+        ElementsAre("down 192 768", "move 768 0", "up"));
+
+    // 800 by 400 shows the screen 240 wide from x = 280, with black either side.
     SDL_SetWindowSize(SDL_RenderGetWindow(window.renderer()), 800, 400);
-    EXPECT_THAT(send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 100), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}),
+    EXPECT_THAT(send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 340, 100), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}),
                 ElementsAre("down 192 768", "up"));
+    EXPECT_THAT(send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 279, 100), motion(340, 100),
+                      button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)}),
+                ElementsAre())
+        << "a touch that begins on the black";
+    EXPECT_THAT(send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 520, 400), motion(760, 0),
+                      button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)}),
+                ElementsAre("down 768 0", "move 1536 1024", "up"))
+        << "a drag that strays onto it";
+
+    SDL_SetWindowSize(SDL_RenderGetWindow(window.renderer()), 300, 700);  // black above and below, 100 each
+    EXPECT_THAT(
+        send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 99), button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+              button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 100), button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)}),
+        ElementsAre("down 0 1024", "up"));
 }
 
 TEST_F(SdlEvents, EscapeIsTheBackKeyOnceHoweverLongItIsHeld) {

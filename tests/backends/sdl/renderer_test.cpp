@@ -23,9 +23,10 @@ MATCHER_P(LooksLike, colour, "") {
     return std::abs(arg.red - colour.red) + std::abs(arg.green - colour.green) + std::abs(arg.blue - colour.blue) < 12;
 }
 
-Window windowWithDriver(const char* driver) {
+/// 3:5, the phone's shape, unless asked for another.
+Window windowWithDriver(const char* driver, engine::Size pixels = {300, 500}) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
-    return Window::offscreen({200, 400}, game::GameApp().surfaceAttributes());
+    return Window::offscreen(pixels, game::GameApp().surfaceAttributes());
 }
 
 /// With the renderer that we ask for, and with the plainest that we may have to fall back on.
@@ -65,11 +66,41 @@ TEST_P(SdlRenderer, StretchesTheDesignSpaceOverTheWindowWithItsOriginAtTheBottom
     list.add(flag.get(), {.left = 1, .right = 0}, {}, {{50, 50}, {100, 100}}, {});
 
     Bitmap shown = picture();
-    EXPECT_THAT(shown.at(2, 202), LooksLike(kRed));
-    EXPECT_THAT(shown.at(97, 202), LooksLike(kGreen));
-    EXPECT_THAT(shown.at(2, 397), LooksLike(kBlue));
-    EXPECT_THAT(shown.at(102, 2), LooksLike(kGreen));
-    EXPECT_THAT(shown.at(50, 100), LooksLike(kBlack));
+    EXPECT_THAT(shown.at(3, 253), LooksLike(kRed));
+    EXPECT_THAT(shown.at(146, 253), LooksLike(kGreen));
+    EXPECT_THAT(shown.at(3, 496), LooksLike(kBlue));
+    EXPECT_THAT(shown.at(153, 3), LooksLike(kGreen));
+    EXPECT_THAT(shown.at(75, 125), LooksLike(kBlack));
+}
+
+TEST_P(SdlRenderer, ShowsThePhoneScreenCentredOnBlackInAWindowOfAnyOtherShape) {
+    const auto white = assets.embeddedImage("white", png(1, {kWhite}));
+    list.add(white.get(), {}, {255, 0, 0}, {{-50, -50}, {150, 150}}, {});  // spills over every edge
+    list.add(white.get(), {}, {}, {{0, 0}, {1, 1}}, {});                   // marks the origin
+
+    const struct {
+        engine::Size window;
+        int left, top, right, bottom;  ///< the screen's outermost pixels
+    } kCases[]{{{600, 300}, 210, 0, 389, 299}, {{240, 700}, 0, 150, 239, 549}};
+    for (const auto& [size, left, top, right, bottom] : kCases) {
+        SCOPED_TRACE(testing::Message() << size.width << 'x' << size.height);
+        Window window = windowWithDriver(GetParam(), size);
+        Renderer drawing{window};
+        drawing.imageOpened(*white);
+        drawing.draw(list);
+        Bitmap shown = window.capture();
+
+        EXPECT_THAT(shown.at(left, bottom), LooksLike(kWhite));
+        for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {right, bottom}}) {
+            EXPECT_THAT(shown.at(x, y), LooksLike(kRed)) << x << ' ' << y;
+        }
+        for (const auto& [x, y] :
+             {std::pair{left - 1, top}, {right + 1, bottom}, {left, top - 1}, {right, bottom + 1}}) {
+            if (x >= 0 && y >= 0 && x < shown.width && y < shown.height) {
+                EXPECT_THAT(shown.at(x, y), LooksLike(kBlack)) << x << ' ' << y;
+            }
+        }
+    }
 }
 
 TEST_P(SdlRenderer, BlendsBackToFrontHoweverLongARunOfOneImageIs) {
@@ -80,11 +111,11 @@ TEST_P(SdlRenderer, BlendsBackToFrontHoweverLongARunOfOneImageIs) {
     list.add(white.get(), {}, {0, 0, 255, 128}, {{75, 0}, {100, 100}}, {});
 
     Bitmap shown = picture();
-    EXPECT_THAT(shown.at(0, 399), LooksLike(kBlue));
-    EXPECT_THAT(shown.at(50, 100), LooksLike(kRed));
-    EXPECT_THAT(shown.at(120, 100), LooksLike(Pixel{127, 128, 0}));
-    EXPECT_THAT(shown.at(180, 100), LooksLike(Pixel{63, 64, 128}));
-    EXPECT_EQ(shown.at(180, 100).alpha, 255);
+    EXPECT_THAT(shown.at(0, 499), LooksLike(kBlue));
+    EXPECT_THAT(shown.at(75, 125), LooksLike(kRed));
+    EXPECT_THAT(shown.at(180, 125), LooksLike(Pixel{127, 128, 0}));
+    EXPECT_THAT(shown.at(270, 125), LooksLike(Pixel{63, 64, 128}));
+    EXPECT_EQ(shown.at(270, 125).alpha, 255);
 }
 
 TEST_P(SdlRenderer, FiltersAnEdgeSmoothlyAndWithoutADarkFringe) {
@@ -92,7 +123,7 @@ TEST_P(SdlRenderer, FiltersAnEdgeSmoothlyAndWithoutADarkFringe) {
     list.add(nullptr, {}, {}, kScreen, {});
     list.add(edge.get(), {}, {}, kScreen, {});
 
-    EXPECT_THAT(picture().at(100, 200), LooksLike(Pixel{255, 128, 128}));
+    EXPECT_THAT(picture().at(150, 250), LooksLike(Pixel{255, 128, 128}));
 }
 
 TEST_P(SdlRenderer, ForgetsClosedImagesWhetherDrawnOrStillBeingDecoded) {
@@ -107,7 +138,7 @@ TEST_P(SdlRenderer, ForgetsClosedImagesWhetherDrawnOrStillBeingDecoded) {
     EXPECT_EQ(renderer.decodedBytes(), 8);
     list.clear({100, 100});
     list.add(kept.get(), {}, {}, kScreen, {});
-    EXPECT_THAT(picture().at(100, 200), LooksLike(kGreen));
+    EXPECT_THAT(picture().at(150, 250), LooksLike(kGreen));
 }
 
 TEST_P(SdlRenderer, NamesADamagedImageInsteadOfDrawingIt) {

@@ -21,7 +21,7 @@ Layer& startBareScene(headless::Game& run) {
 }
 
 TEST(GameApp, LaunchStartsTheMusicAndTheBannerAndNotesTheDevice) {
-    headless::Game run({.window = {1080, 1920}});
+    headless::Game run({.screen = {1080, 1920}});
 
     ASSERT_GE(run.events().size(), 2u);
     EXPECT_EQ(run.events()[0].what(), "music BG.mp3");

@@ -12,7 +12,7 @@ class EveryRecipe : public testing::TestWithParam<int> {};
 TEST_P(EveryRecipe, IsCookedAndServedUnderABannerAndReportsEachStepInOrder) {
     const int recipe = GetParam();
     Spectator spectator;
-    headless::Game game({.window = {540, 960}, .banner = 48, .renderer = &spectator});
+    headless::Game game({.screen = {540, 960}, .banner = 48, .renderer = &spectator});
     Player player(game, 48.0f / 960);
     for (const Step& step : fromLaunch(recipe)) {
         ASSERT_EQ(game.scene().name, step.scene);

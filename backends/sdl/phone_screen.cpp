@@ -1,0 +1,26 @@
+#include "backends/sdl/phone_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+
+SDL_Rect phoneScreenIn(engine::Size window) {
+    const float scale = std::min(window.width / kPhoneScreen.width, window.height / kPhoneScreen.height);
+    const int width = static_cast<int>(std::lround(kPhoneScreen.width * scale));
+    const int height = static_cast<int>(std::lround(kPhoneScreen.height * scale));
+    return {static_cast<int>(window.width - width) / 2, static_cast<int>(window.height - height) / 2, width, height};
+}
+
+engine::Size sizeOf(const SDL_Rect& screen) {
+    return {static_cast<float>(screen.w), static_cast<float>(screen.h)};
+}
+
+engine::Transform designToWindow(engine::Size design, const SDL_Rect& screen) {
+    const float left = static_cast<float>(screen.x);
+    const float bottom = static_cast<float>(screen.y + screen.h);
+    return {{static_cast<float>(screen.w) / design.width, 0}, {0, -static_cast<float>(screen.h) / design.height},
+            {left, bottom}};
+}
+
+}  // namespace sdl
