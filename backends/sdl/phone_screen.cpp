@@ -19,7 +19,8 @@ engine::Size sizeOf(const SDL_Rect& screen) {
 engine::Transform designToWindow(engine::Size design, const SDL_Rect& screen) {
     const float left = static_cast<float>(screen.x);
     const float bottom = static_cast<float>(screen.y + screen.h);
-    return {{static_cast<float>(screen.w) / design.width, 0}, {0, -static_cast<float>(screen.h) / design.height},
+    return {{static_cast<float>(screen.w) / design.width, 0},
+            {0, -static_cast<float>(screen.h) / design.height},
             {left, bottom}};
 }
 
