@@ -8,20 +8,21 @@ from kit.lettering import headline, label, outlined
 from kit.motifs import cut_star, twinkle
 from kit.paint import at, blurred, flat, glowing, lifted
 from kit.palette import CORAL, CREAM, LEAF, ORANGE, PINK, SKY, SUNSHINE, TEAL, VIOLET, tone
-from kit.shapes import circle, rounded
+from kit.shapes import circle
 from kit.signs import padlock, panel, ribbon, video_screen
 from pipeline.catalogue import picture
 
-DUSK = "#1747c9"
+DUSK = "#3a1f4a"
 ANSWER_SIZE = (192, 116)
 QUESTION_Y = 212  # where the scene puts the question, down from the middle of the screen
 DONE_BUTTONS_Y, DONE_BUTTONS_APART = 535, 143  # where the game puts the three buttons, from the middle of the done pop-up
 YES, NO = (LEAF, symbols.TICK), (CORAL, symbols.CROSS)
 
 
-def spotlight():
-    """The shade behind a pop-up. Its middle is clear, so that the finished dish keeps its colours."""
-    return glowing(rounded(1800, 1460, 0, 0, 10), [DUSK + opacity for opacity in ("00", "00", "00", "10", "70", "b0", "c0", "c8")])
+def shade():
+    """What lies behind a pop-up: dimmed evenly, so that none of it looks as if it would still answer a tap, yet not so
+    much that the finished dish under the done pop-up stops looking good to eat."""
+    return flat(strip(TOP, BOTTOM), DUSK, .44)
 
 
 def kitchen_out_of_focus():
@@ -76,7 +77,7 @@ def well_done():
     return at(0, -436, praise) + at(-2, DONE_BUTTONS_Y - 20, panel(616, 206, CORAL)) + captions
 
 
-picture("blank.png", BACKGROUND_SIZE, spotlight)
+picture("blank.png", BACKGROUND_SIZE, shade)
 
 picture("blur_bg.png", BACKGROUND_SIZE, kitchen_out_of_focus)
 picture("blur_transport.png", (730, 1010), chef_over_card)
