@@ -3,7 +3,7 @@
 # SDL loads the graphics drivers as it runs, so they are named here although nothing links them.
 GAME_PACKAGES=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-mixer-dev libpng-dev libmpg123-dev libplist-dev
                nlohmann-json3-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xdotool imagemagick sox)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xdotool x11-utils imagemagick sox)
 LINT_PACKAGES=(git clang-format clang-tidy)
 ART_PACKAGES=(python3 python3-numpy librsvg2-bin pngquant fonts-comic-neue fonts-leckerli-one lame sox festival
               festvox-us-slt-hts)

@@ -6,6 +6,11 @@
 #include "backends/sdl/phone_screen.h"
 
 namespace sdl {
+namespace {
+
+constexpr const char* kIcon = "icon.png";
+
+}  // namespace
 
 Stage::Stage(engine::Application& application, engine::Platform& platform, const std::filesystem::path& assetFolder)
     : window_(Window::onDisplay("Snack Kitchen", kPhoneScreen, application.surfaceAttributes())),
@@ -16,6 +21,7 @@ Stage::Stage(engine::Application& application, engine::Platform& platform, const
                             .assetFolder = assetFolder,
                             .frameSize = sizeOf(phoneScreenIn(window_.sizeInPixels())),
                             .seed = std::random_device()()}) {
+    window_.setIcon(decodePng({kIcon, {}, engine::assets().read(kIcon)}));
     if (!engine_.launch()) throw std::runtime_error("the game did not launch");
 }
 

@@ -21,6 +21,8 @@ public:
     engine::Size sizeInPixels() const;
     bool isHidden() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) != 0; }
 
+    /// What the task bar and the window switcher show for the window.
+    void setIcon(Bitmap picture);
     /// Shows what has been drawn.
     void present() { SDL_RenderPresent(renderer()); }
     /// What has been drawn and not yet shown.

@@ -47,6 +47,7 @@ start_game() {
     game_id=$!
     eventually "the game has launched" 'asked Show_Banner_Top'
     eventually "its window shows" 'window=$(xdotool search --onlyvisible --name "^Snack Kitchen$")'
+    [[ $(xprop -id "$window" -notype 32c _NET_WM_ICON) == "_NET_WM_ICON = 256, 256, "* ]] || fail "the window has no icon"
     xdotool windowfocus "$window"
     measure_window
 }

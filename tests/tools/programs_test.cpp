@@ -11,6 +11,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 struct Outcome {
@@ -29,8 +30,11 @@ void expectOneLineFault(const Outcome& outcome, int status, const std::string& m
 class Programs : public testing::Test {
 protected:
     Outcome run(const std::string& command) const {
-        const std::string line = "cd '" + folder.path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                                 "-u SDL_VIDEODRIVER '" SNACK_PROGRAMS "'/" + command + " >output 2>errors";
+        return shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" SNACK_PROGRAMS "'/" + command);
+    }
+
+    Outcome shell(const std::string& command) const {
+        const std::string line = "cd '" + folder.path().string() + "' && " + command + " >output 2>errors";
         const int status = std::system(line.c_str());
         return {WEXITSTATUS(status), readFile(folder.path() / "output"), readFile(folder.path() / "errors")};
     }
@@ -154,6 +158,25 @@ TEST_F(Programs, WalkthroughWritesAScriptThatServesTheDishWithOrWithoutShots) {
 
 TEST_F(Programs, TheGameSaysSoIfThereIsNoDisplay) {
     expectOneLineFault(run("snack-kitchen"), 1, "no display");
+}
+
+TEST_F(Programs, TheGameNamesAMissingOrDamagedIconBeforeItStarts) {
+    // A copy of the game, which looks for its assets beside itself, on a display that needs no screen.
+    const ScratchFolder assets;
+    assets.linkAll(SNACK_ASSETS);
+    std::filesystem::copy_file(SNACK_PROGRAMS "/snack-kitchen", folder.path() / "snack-kitchen");
+    std::filesystem::create_directory_symlink(assets.path(), folder.path() / "assets");
+    const std::string icon = readFile(assets.path() / "icon.png");
+
+    for (const std::string& damaged : {icon.substr(0, icon.size() / 2), std::string(icon).replace(60, 40, 40, '\1')}) {
+        assets.write("icon.png", damaged);
+        const Outcome outcome = shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./snack-kitchen");
+        expectOneLineFault(outcome, 1, "snack-kitchen: icon.png: ");
+        EXPECT_THAT(outcome.errors, Not(HasSubstr("platform")));
+    }
+    std::filesystem::remove(assets.path() / "icon.png");
+    expectOneLineFault(shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./snack-kitchen"), 1,
+                       "icon.png: not found");
 }
 
 }  // namespace
