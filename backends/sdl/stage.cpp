@@ -21,8 +21,8 @@ Stage::Stage(engine::Application& application, engine::Platform& platform, const
                             .assetFolder = assetFolder,
                             .frameSize = sizeOf(phoneScreenIn(window_.sizeInPixels())),
                             .seed = std::random_device()()}) {
-    window_.setIcon(decodePng({kIcon, {}, engine::assets().read(kIcon)}));
     if (!engine_.launch()) throw std::runtime_error("the game did not launch");
+    window_.setIcon(decodePng({kIcon, {}, engine::assets().read(kIcon)}));
 }
 
 void Stage::playFrame(engine::Duration elapsed) {

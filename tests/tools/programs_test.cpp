@@ -11,7 +11,6 @@
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
 using testing::StartsWith;
 
 struct Outcome {
@@ -160,23 +159,25 @@ TEST_F(Programs, TheGameSaysSoIfThereIsNoDisplay) {
     expectOneLineFault(run("snack-kitchen"), 1, "no display");
 }
 
-TEST_F(Programs, TheGameNamesAMissingOrDamagedIconBeforeItStarts) {
+TEST_F(Programs, TheGameEndsOnAMissingOrDamagedIconAndNamesIt) {
     // A copy of the game, which looks for its assets beside itself, on a display that needs no screen.
     const ScratchFolder assets;
     assets.linkAll(SNACK_ASSETS);
     std::filesystem::copy_file(SNACK_PROGRAMS "/snack-kitchen", folder.path() / "snack-kitchen");
     std::filesystem::create_directory_symlink(assets.path(), folder.path() / "assets");
     const std::string icon = readFile(assets.path() / "icon.png");
+    const auto play = [&] {
+        const Outcome outcome = shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 ./snack-kitchen");
+        EXPECT_EQ(outcome.status, 1);
+        return outcome.errors;  // after what the game asked of its platform side as it launched
+    };
 
     for (const std::string& damaged : {icon.substr(0, icon.size() / 2), std::string(icon).replace(60, 40, 40, '\1')}) {
         assets.write("icon.png", damaged);
-        const Outcome outcome = shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./snack-kitchen");
-        expectOneLineFault(outcome, 1, "snack-kitchen: icon.png: ");
-        EXPECT_THAT(outcome.errors, Not(HasSubstr("platform")));
+        EXPECT_THAT(play(), testing::ContainsRegex("\nsnack-kitchen: icon.png: the image is damaged: [^\n]*\n$"));
     }
     std::filesystem::remove(assets.path() / "icon.png");
-    expectOneLineFault(shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./snack-kitchen"), 1,
-                       "icon.png: not found");
+    EXPECT_THAT(play(), testing::ContainsRegex("\nsnack-kitchen: icon.png: not found in [^\n]*\n$"));
 }
 
 }  // namespace
