@@ -92,9 +92,8 @@ engine::Size Window::sizeInPixels() const {
 }
 
 void Window::setIcon(Bitmap picture) {
-    const Handle<SDL_Surface, SDL_FreeSurface> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
-                                           picture.bytesPerRow(), SDL_PIXELFORMAT_RGBA32));
+    const Handle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.pixels.data(), picture.width, picture.height, 32, picture.bytesPerRow(), SDL_PIXELFORMAT_RGBA32));
     if (!surface) throw Error("cannot make the window's icon");
     SDL_SetWindowIcon(window_.get(), surface.get());  // which keeps a copy
 }
