@@ -5,19 +5,23 @@
 namespace sdl {
 namespace {
 
-/// Mouse positions are counted in the window's own units, which on a high-density display are larger than pixels.
-/// None while the window has no area.
-std::optional<engine::Point> inDesignSpace(int x, int y, const Window& window) {
+/// Where the mouse is on the phone's screen, in the design space; none while the window has no area.
+struct Pointer {
+    std::optional<engine::Point> point;
+    bool onScreen;  ///< rather than on the black round it
+};
+
+Pointer pointerAt(int x, int y, const Window& window) {
+    // Mouse positions come in the window's own units, which on a high-density display are larger than pixels.
     const engine::Size units = window.size();
     const engine::Size pixels = window.sizeInPixels();
-    const engine::Point inPixels{static_cast<float>(x) * pixels.width / units.width,
-                                 static_cast<float>(y) * pixels.height / units.height};
-    const engine::Transform toWindow = designToWindow(engine::visibleSize(), phoneScreenIn(pixels));
-    return toWindow.undo(inPixels);
-}
-
-bool isOnScreen(std::optional<engine::Point> point) {
-    return point && engine::Box::of(engine::visibleSize()).contains(*point);
+    const SDL_FPoint inPixels{static_cast<float>(x) * pixels.width / units.width,
+                              static_cast<float>(y) * pixels.height / units.height};
+    const SDL_Rect screen = phoneScreenIn(pixels);
+    const SDL_FRect area{static_cast<float>(screen.x), static_cast<float>(screen.y), static_cast<float>(screen.w),
+                         static_cast<float>(screen.h)};
+    return {designToPixels(engine::visibleSize(), screen).undo({inPixels.x, inPixels.y}),
+            SDL_PointInFRect(&inPixels, &area) == SDL_TRUE};
 }
 
 void deliver(const SDL_WindowEvent& event, const Window& window, Audio& audio, engine::Engine& engine) {
@@ -46,15 +50,15 @@ void deliver(const SDL_Event& event, const Window& window, Audio& audio, engine:
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             // A touch that begins on the black round the screen is no touch; one that strays there goes on.
-            if (const auto point = inDesignSpace(event.button.x, event.button.y, window);
-                event.button.button == SDL_BUTTON_LEFT && isOnScreen(point)) {
-                input.touchDown(*point);
+            if (const Pointer pointer = pointerAt(event.button.x, event.button.y, window);
+                event.button.button == SDL_BUTTON_LEFT && pointer.onScreen) {
+                input.touchDown(*pointer.point);
             }
             break;
         case SDL_MOUSEMOTION:
-            if (const auto point = inDesignSpace(event.motion.x, event.motion.y, window);
-                (event.motion.state & SDL_BUTTON_LMASK) && point) {
-                input.touchMove(*point);
+            if (const Pointer pointer = pointerAt(event.motion.x, event.motion.y, window);
+                (event.motion.state & SDL_BUTTON_LMASK) && pointer.point) {
+                input.touchMove(*pointer.point);
             }
             break;
         case SDL_MOUSEBUTTONUP:

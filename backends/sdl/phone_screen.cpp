@@ -12,11 +12,11 @@ SDL_Rect phoneScreenIn(engine::Size window) {
     return {static_cast<int>(window.width - width) / 2, static_cast<int>(window.height - height) / 2, width, height};
 }
 
-engine::Size sizeOf(const SDL_Rect& screen) {
-    return {static_cast<float>(screen.w), static_cast<float>(screen.h)};
+engine::Size sizeOf(const SDL_Rect& rectangle) {
+    return {static_cast<float>(rectangle.w), static_cast<float>(rectangle.h)};
 }
 
-engine::Transform designToWindow(engine::Size design, const SDL_Rect& screen) {
+engine::Transform designToPixels(engine::Size design, const SDL_Rect& screen) {
     const float left = static_cast<float>(screen.x);
     const float bottom = static_cast<float>(screen.y + screen.h);
     return {{static_cast<float>(screen.w) / design.width, 0},

@@ -12,10 +12,10 @@ constexpr engine::Size kPhoneScreen{768, 1280};
 /// Where a window shows the phone's screen: the largest rectangle of its shape that fits, centred, in whole pixels
 /// counted from the top left. The rest of the window stays black.
 SDL_Rect phoneScreenIn(engine::Size window);
-/// What the game is told is the size of its screen.
-engine::Size sizeOf(const SDL_Rect& screen);
+/// The rectangle's size.
+engine::Size sizeOf(const SDL_Rect& rectangle);
 
 /// From the design space, whose origin is at the bottom left, onto that rectangle of the window.
-engine::Transform designToWindow(engine::Size design, const SDL_Rect& screen);
+engine::Transform designToPixels(engine::Size design, const SDL_Rect& screen);
 
 }  // namespace sdl

@@ -41,7 +41,7 @@ void Renderer::draw(const engine::DrawList& list) {
 
     const SDL_Rect screen = phoneScreenIn(window_.sizeInPixels());
     SDL_RenderSetClipRect(target_, &screen);  // what lies beyond the design space stays off the bars
-    const engine::Transform toPixels = designToWindow(list.designSize(), screen);
+    const engine::Transform toPixels = designToPixels(list.designSize(), screen);
     const engine::Image* image = nullptr;
     batch_.clear();
     for (const engine::Quad& quad : list.quads()) {

@@ -16,7 +16,8 @@ engine::Size fittedToDisplay(engine::Size size) {
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return size;
     const engine::Size room = sizeOf(bounds.w, bounds.h);
     const float scale = std::min(1.0f, kShareOfDisplay * std::min(room.width / size.width, room.height / size.height));
-    return {std::round(size.width * scale), std::round(size.height * scale)};
+    const float width = std::round(size.width * scale);
+    return {width, std::round(width * size.height / size.width)};  // of the same shape to the pixel, so no black shows
 }
 
 void askForOpenGlEs2(const engine::SurfaceAttributes& attributes) {

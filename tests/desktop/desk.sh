@@ -47,7 +47,8 @@ start_game() {
     game_id=$!
     eventually "the game has launched" 'asked Show_Banner_Top'
     eventually "its window shows" 'window=$(xdotool search --onlyvisible --name "^Snack Kitchen$")'
-    [[ $(xprop -id "$window" -notype 32c _NET_WM_ICON) == "_NET_WM_ICON = 256, 256, "* ]] || fail "the window has no icon"
+    eventually "the window carries the game's icon" \
+        '[[ $(xprop -id "$window" -notype 32c _NET_WM_ICON) == "_NET_WM_ICON = 256, 256, "* ]]'
     xdotool windowfocus "$window"
     measure_window
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <ranges>
 
 #include "tools/headless/game.h"
 
@@ -91,16 +92,28 @@ TEST_F(SdlEvents, TheLeftButtonTouchesThePhoneScreenWhereverTheWindowShowsIt) {
                       button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)}),
                 ElementsAre())
         << "a touch that begins on the black";
-    EXPECT_THAT(send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 520, 400), motion(760, 0),
+    EXPECT_THAT(send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 519, 399), motion(760, 0),
                       button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)}),
-                ElementsAre("down 768 0", "move 1536 1024", "up"))
+                ElementsAre("down 765 3", "move 1536 1024", "up"))
         << "a drag that strays onto it";
+}
 
-    SDL_SetWindowSize(SDL_RenderGetWindow(window.renderer()), 300, 700);  // black above and below, 100 each
-    EXPECT_THAT(
-        send({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 99), button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
-              button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 100), button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)}),
-        ElementsAre("down 0 1024", "up"));
+TEST_F(SdlEvents, ATouchBeginsOnlyOnThePixelsOfThePhoneScreen) {
+    const struct {
+        int width, height;
+        std::vector<std::pair<int, int>> refused, taken;  ///< just outside and just inside each edge
+        std::vector<std::string> heard;
+    } kCases[]{{800, 400, {{279, 100}, {520, 100}}, {{280, 0}, {519, 399}}, {"down 0 1024", "up", "down 765 3", "up"}},
+               {300, 700, {{0, 99}, {0, 600}}, {{0, 100}, {299, 599}}, {"down 0 1024", "up", "down 765 2", "up"}}};
+    for (const auto& [width, height, refused, taken, heard] : kCases) {
+        SDL_SetWindowSize(SDL_RenderGetWindow(window.renderer()), width, height);
+        std::vector<SDL_Event> presses;
+        for (const auto& [x, y] : std::views::join(std::array{refused, taken})) {
+            presses.push_back(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y));
+            presses.push_back(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+        }
+        EXPECT_EQ(send(presses), heard) << width << 'x' << height;
+    }
 }
 
 TEST_F(SdlEvents, EscapeIsTheBackKeyOnceHoweverLongItIsHeld) {
