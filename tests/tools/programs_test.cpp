@@ -85,18 +85,28 @@ TEST_F(Programs, ReplayShootsTheWindowAsTheOptionsSetItUp) {
     EXPECT_TRUE(plain.pixels == shot("again.png").pixels);
     EXPECT_FALSE(plain.pixels == shot("banner.png").pixels);
 
-    // A wider window shows the same screen between black bars, drawn alike but for rounding.
+    // A window of another shape shows the same screen between black bars, drawn alike but for rounding, and the game
+    // is told of the screen alone: the banner takes its share of that.
     ASSERT_EQ(replay("wait 5\nshot wide.png", "--window 200x200").status, 0);
-    sdl::Bitmap wide = shot("wide.png");
-    ASSERT_EQ(wide.width, 200);
+    ASSERT_EQ(replay("wait 5\nshot tall.png", "--window 120x300 --banner 20").status, 0);
     const auto near = [](sdl::Pixel one, sdl::Pixel other) {
         return std::abs(one.red - other.red) + std::abs(one.green - other.green) + std::abs(one.blue - other.blue) < 8;
     };
-    for (int y = 0; y < wide.height; ++y) {
-        for (int x = 0; x < wide.width; ++x) {
-            constexpr sdl::Pixel kBlack{0, 0, 0, 255};
-            const bool onScreen = x >= 40 && x < 160;
-            ASSERT_TRUE(onScreen ? near(wide.at(x, y), plain.at(x - 40, y)) : wide.at(x, y) == kBlack) << x << ' ' << y;
+    const struct {
+        std::string file;
+        sdl::Bitmap screen;
+        int left, top;
+    } kCases[]{{"wide.png", plain, 40, 0}, {"tall.png", shot("banner.png"), 0, 50}};
+    for (auto [file, screen, left, top] : kCases) {
+        SCOPED_TRACE(file);
+        sdl::Bitmap window = shot(file);
+        for (int y = 0; y < window.height; ++y) {
+            for (int x = 0; x < window.width; ++x) {
+                constexpr sdl::Pixel kBlack{0, 0, 0, 255};
+                const bool onScreen = x >= left && x < left + 120 && y >= top && y < top + 200;
+                ASSERT_TRUE(onScreen ? near(window.at(x, y), screen.at(x - left, y - top)) : window.at(x, y) == kBlack)
+                    << x << ' ' << y;
+            }
         }
     }
 }
@@ -169,7 +179,8 @@ TEST_F(Programs, TheGameEndsOnAMissingOrDamagedIconAndNamesIt) {
     const auto play = [&] {
         const Outcome outcome = shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 ./snack-kitchen");
         EXPECT_EQ(outcome.status, 1);
-        return outcome.errors;  // after what the game asked of its platform side as it launched
+        // The icon is looked for once the game has launched, after its first calls to the platform side.
+        return outcome.errors;
     };
 
     for (const std::string& damaged : {icon.substr(0, icon.size() / 2), std::string(icon).replace(60, 40, 40, '\1')}) {

@@ -107,8 +107,14 @@ TEST(ManchurianBatter, TheFlourSpoonArrivesStraightAndSpringsOnlyOnItsWayBack) {
 
     const std::vector<float> arrival = travel(3s, 3.6s);
     const float home = arrival.back();
-    EXPECT_GT(arrival.front(), home);
-    EXPECT_TRUE(std::is_sorted(arrival.rbegin(), arrival.rend())) << "it drew back or overshot";
+    std::vector<float> steps;
+    for (std::size_t frame = 1; frame < arrival.size(); ++frame) {
+        if (arrival[frame] != arrival[frame - 1]) steps.push_back(arrival[frame] - arrival[frame - 1]);
+    }
+    ASSERT_EQ(steps.size(), 30u) << "half a second";
+    const auto [shortest, longest] = std::minmax_element(steps.begin(), steps.end());
+    EXPECT_LT(*longest, 0) << "it drew back";
+    EXPECT_NEAR(*shortest, *longest, 0.01f) << "it does not go at one speed";
 
     while (next->picture != kSpoon) run.player.perform(*next++);
     run.player.perform(*next);  // the first flour
