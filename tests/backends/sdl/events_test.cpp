@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <ranges>
 
 #include "tools/headless/game.h"
 
@@ -101,18 +100,18 @@ TEST_F(SdlEvents, TheLeftButtonTouchesThePhoneScreenWhereverTheWindowShowsIt) {
 TEST_F(SdlEvents, ATouchBeginsOnlyOnThePixelsOfThePhoneScreen) {
     const struct {
         int width, height;
-        std::vector<std::pair<int, int>> refused, taken;  ///< just outside and just inside each edge
+        std::vector<std::pair<int, int>> presses;  ///< just outside two edges, then just inside them
         std::vector<std::string> heard;
-    } kCases[]{{800, 400, {{279, 100}, {520, 100}}, {{280, 0}, {519, 399}}, {"down 0 1024", "up", "down 765 3", "up"}},
-               {300, 700, {{0, 99}, {0, 600}}, {{0, 100}, {299, 599}}, {"down 0 1024", "up", "down 765 2", "up"}}};
-    for (const auto& [width, height, refused, taken, heard] : kCases) {
+    } kCases[]{{800, 400, {{279, 100}, {520, 100}, {280, 0}, {519, 399}}, {"down 0 1024", "up", "down 765 3", "up"}},
+               {300, 700, {{0, 99}, {0, 600}, {0, 100}, {299, 599}}, {"down 0 1024", "up", "down 765 2", "up"}}};
+    for (const auto& [width, height, presses, heard] : kCases) {
         SDL_SetWindowSize(SDL_RenderGetWindow(window.renderer()), width, height);
-        std::vector<SDL_Event> presses;
-        for (const auto& [x, y] : std::views::join(std::array{refused, taken})) {
-            presses.push_back(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y));
-            presses.push_back(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+        std::vector<SDL_Event> events;
+        for (const auto& [x, y] : presses) {
+            events.push_back(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y));
+            events.push_back(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
         }
-        EXPECT_EQ(send(presses), heard) << width << 'x' << height;
+        EXPECT_EQ(send(events), heard) << width << 'x' << height;
     }
 }
 
