@@ -22,6 +22,7 @@ Stage::Stage(engine::Application& application, engine::Platform& platform, const
                             .frameSize = sizeOf(phoneScreenIn(window_.sizeInPixels())),
                             .seed = std::random_device()()}) {
     if (!engine_.launch()) throw std::runtime_error("the game did not launch");
+    // Only now, so that a folder without assets is still reported by the first file that the game itself loads.
     window_.setIcon(decodePng({kIcon, {}, engine::assets().read(kIcon)}));
 }
 
