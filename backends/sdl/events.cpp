@@ -5,23 +5,8 @@
 namespace sdl {
 namespace {
 
-/// Where the mouse is on the phone's screen, in the design space; none while the window has no area.
-struct Pointer {
-    std::optional<engine::Point> point;
-    bool onScreen;  ///< rather than on the black round it
-};
-
-Pointer pointerAt(int x, int y, const Window& window) {
-    // Mouse positions come in the window's own units, which on a high-density display are larger than pixels.
-    const engine::Size units = window.size();
-    const engine::Size pixels = window.sizeInPixels();
-    const SDL_FPoint inPixels{static_cast<float>(x) * pixels.width / units.width,
-                              static_cast<float>(y) * pixels.height / units.height};
-    const SDL_Rect screen = phoneScreenIn(pixels);
-    const SDL_FRect area{static_cast<float>(screen.x), static_cast<float>(screen.y), static_cast<float>(screen.w),
-                         static_cast<float>(screen.h)};
-    return {designToPixels(engine::visibleSize(), screen).undo({inPixels.x, inPixels.y}),
-            SDL_PointInFRect(&inPixels, &area) == SDL_TRUE};
+Pointer pointerIn(const Window& window, int x, int y) {
+    return pointerAt({x, y}, window.size(), window.sizeInPixels(), engine::visibleSize());
 }
 
 void deliver(const SDL_WindowEvent& event, const Window& window, Audio& audio, engine::Engine& engine) {
@@ -50,13 +35,13 @@ void deliver(const SDL_Event& event, const Window& window, Audio& audio, engine:
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             // A touch that begins on the black round the screen is no touch; one that strays there goes on.
-            if (const Pointer pointer = pointerAt(event.button.x, event.button.y, window);
+            if (const Pointer pointer = pointerIn(window, event.button.x, event.button.y);
                 event.button.button == SDL_BUTTON_LEFT && pointer.onScreen) {
                 input.touchDown(*pointer.point);
             }
             break;
         case SDL_MOUSEMOTION:
-            if (const Pointer pointer = pointerAt(event.motion.x, event.motion.y, window);
+            if (const Pointer pointer = pointerIn(window, event.motion.x, event.motion.y);
                 (event.motion.state & SDL_BUTTON_LMASK) && pointer.point) {
                 input.touchMove(*pointer.point);
             }

@@ -24,4 +24,15 @@ engine::Transform designToPixels(engine::Size design, const SDL_Rect& screen) {
             {left, bottom}};
 }
 
+Pointer pointerAt(SDL_Point position, engine::Size units, engine::Size pixels, engine::Size design) {
+    if (units.width <= 0 || units.height <= 0) return {};  // rather than a point made of NaNs
+    const SDL_FPoint inPixels{static_cast<float>(position.x) * pixels.width / units.width,
+                              static_cast<float>(position.y) * pixels.height / units.height};
+    const SDL_Rect screen = phoneScreenIn(pixels);
+    const SDL_FRect area{static_cast<float>(screen.x), static_cast<float>(screen.y), static_cast<float>(screen.w),
+                         static_cast<float>(screen.h)};
+    return {designToPixels(design, screen).undo({inPixels.x, inPixels.y}),
+            SDL_PointInFRect(&inPixels, &area) == SDL_TRUE};
+}
+
 }  // namespace sdl

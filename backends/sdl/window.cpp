@@ -2,22 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace sdl {
 namespace {
 
 engine::Size sizeOf(int width, int height) {
     return {static_cast<float>(width), static_cast<float>(height)};
-}
-
-engine::Size fittedToDisplay(engine::Size size) {
-    constexpr float kShareOfDisplay = 0.9f;  // leaves room for the title bar
-    SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return size;
-    const engine::Size room = sizeOf(bounds.w, bounds.h);
-    const float scale = std::min(1.0f, kShareOfDisplay * std::min(room.width / size.width, room.height / size.height));
-    const float width = std::round(size.width * scale);
-    return {width, std::round(width * size.height / size.width)};  // of the same shape to the pixel, so no black shows
 }
 
 void askForOpenGlEs2(const engine::SurfaceAttributes& attributes) {
@@ -36,6 +27,20 @@ void askForOpenGlEs2(const engine::SurfaceAttributes& attributes) {
 
 }  // namespace
 
+engine::Size fittedToDisplay(engine::Size largest, engine::Size room) {
+    constexpr double kShareOfDisplay = 0.9;  // leaves room for the title bar
+    const int width = static_cast<int>(largest.width);
+    const int height = static_cast<int>(largest.height);
+    const int steps = std::gcd(width, height);  // of the least size of that shape, to make up `largest`
+    const int stepWidth = width / steps;
+    const int stepHeight = height / steps;
+    // Straight from the room, with no scale in between whose rounding could leave a whole number of steps one short.
+    const double fit = std::min({kShareOfDisplay * room.width / stepWidth, kShareOfDisplay * room.height / stepHeight,
+                                 static_cast<double>(steps)});
+    const auto taken = static_cast<float>(std::max(1.0, std::floor(fit)));
+    return {taken * static_cast<float>(stepWidth), taken * static_cast<float>(stepHeight)};
+}
+
 // Hints give way to SDL's environment variables, so a user can still choose the drivers.
 Window Window::onDisplay(const char* title, engine::Size largest, const engine::SurfaceAttributes& attributes) {
     // Left to choose, SDL would answer a missing display with a window that nobody can see.
@@ -45,7 +50,10 @@ Window Window::onDisplay(const char* title, engine::Size largest, const engine::
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Window window;
-    window.open(title, fittedToDisplay(largest), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, attributes);
+    SDL_Rect room;
+    const engine::Size size =
+        SDL_GetDisplayUsableBounds(0, &room) == 0 ? fittedToDisplay(largest, sizeOf(room.w, room.h)) : largest;
+    window.open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, attributes);
     return window;
 }
 

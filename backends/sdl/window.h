@@ -10,7 +10,8 @@ namespace sdl {
 /// A surface to draw on: through OpenGL ES 2 with the attributes asked for, or failing that in any way there is.
 class Window {
 public:
-    /// A resizable window of the shape of `largest`, smaller if the display needs it. Throws if there is no display.
+    /// A resizable window of the shape of `largest`, of the size that `fittedToDisplay` gives on the first display, or
+    /// of `largest` if the display's usable area is not known. Throws if there is no display.
     static Window onDisplay(const char* title, engine::Size largest, const engine::SurfaceAttributes& attributes);
     /// Needs no display, and shows nothing.
     static Window offscreen(engine::Size pixels, const engine::SurfaceAttributes& attributes);
@@ -37,5 +38,11 @@ private:
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
 };
+
+/// The size of a first window of the shape of `largest`, in the units of mouse positions, on a display whose usable
+/// area is `room`: at most 0.9 of it each way, and no larger than `largest`. It grows in whole steps of the least size
+/// of that shape (3 by 5 for a phone of 768 by 1280), so that it keeps the shape to the pixel at any whole number of
+/// pixels to the unit.
+engine::Size fittedToDisplay(engine::Size largest, engine::Size room);
 
 }  // namespace sdl

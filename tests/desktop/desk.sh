@@ -85,13 +85,14 @@ shoot() { import -silent -window "$window" "$1"; }
 # Only what the game's screen shows, to compare with what replay shows.
 shoot_screen() { shoot "$1" && mogrify -crop "${SCREEN[0]}x${SCREEN[1]}+${SCREEN[2]}+${SCREEN[3]}" +repage "$1"; }
 is_colourful() { shoot "$1" && (($(identify -format %k "$1") > 1000)); }
-# fills_its_screen FILE: whether all that is not black in the window lies on the game's screen and covers it.
+# fills_its_screen FILE [SLACK]: whether all that is not black in the window lies on the game's screen and covers it, to
+# within SLACK pixels each way (1 unless given).
 fills_its_screen() {
     shoot "$1" || return
-    local shown=($(convert "$1" -fuzz 2% -format '%@' info: | tr 'x+' '  ')) side
+    local shown=($(convert "$1" -fuzz 2% -format '%@' info: | tr 'x+' '  ')) side slack=${2-1}
     echo "$1 shows ${shown[*]} where the screen is ${SCREEN[*]}"
     for side in 0 1 2 3; do
-        ((${shown[side]} - ${SCREEN[side]} <= 1 && ${SCREEN[side]} - ${shown[side]} <= 1)) || return
+        ((${shown[side]} - ${SCREEN[side]} <= slack && ${SCREEN[side]} - ${shown[side]} <= slack)) || return
     done
 }
 

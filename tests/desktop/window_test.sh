@@ -79,7 +79,8 @@ eventually "the pop-up opens" 'asked Show_Box_portrait_Top' tap 70 1000
 eventually "the pop-up is drawn" popup_shows
 eventually "no closes it" 'asked Hide_Box' tap 670 100
 
-eventually "the picture fills a 3:5 window" 'fills_its_screen window_narrow.png'
+((WIDTH * 5 == HEIGHT * 3)) || fail "the first window is ${WIDTH}x$HEIGHT, which is not 3:5 to the pixel"
+eventually "the picture fills every pixel of the first window" 'fills_its_screen window_narrow.png 0'
 resize 600 420
 eventually "the picture stands between black bars in a wide window" 'fills_its_screen window_wide.png'
 eventually "the cheese is in the bowl, in a wide window" 'bowl_went corn.png cheese.png' drag 112 400 384 465

@@ -11,12 +11,14 @@
 namespace headless {
 
 constexpr engine::Duration kFrame = engine::Duration::ofSeconds(1.0 / 60);
+/// The device's screen, in pixels, unless a game is told of another.
+constexpr engine::Size kScreen{576, 960};
 
 class Game;
 
 struct Options {
     std::uint32_t seed = 1;
-    engine::Size screen{576, 960};  ///< the device's, in pixels
+    engine::Size screen = kScreen;  ///< the device's, in pixels
     int banner = 0;                 ///< its height, in pixels
     std::filesystem::path assets = SNACK_ASSETS;
     engine::Renderer* renderer = nullptr;       ///< optional; must outlive the game

@@ -13,7 +13,7 @@ public:
 
 struct Arguments {
     headless::Options options;
-    engine::Size window = options.screen;  ///< in pixels; the game's screen is the largest 3:5 within it
+    engine::Size window = headless::kScreen;  ///< in pixels; the game's screen is the largest 3:5 within it
     std::filesystem::path script;
 };
 
