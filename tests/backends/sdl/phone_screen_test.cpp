@@ -93,7 +93,7 @@ TEST(FirstWindow, IsAsLargeAsTheDisplayAllowsInWholeStepsOfThePhonesShape) {
     } kCases[]{
         {{640, 560}, {300, 500}},    // 0.9 of 560 is 504
         {{1920, 1080}, {582, 970}},  // 0.9 of 1080 is 972
-        {{400, 3000}, {360, 600}}, {{3840, 2160}, kPhoneScreen}, {{1, 1}, {3, 5}},
+        {{400, 3000}, {360, 600}},  {{3840, 2160}, kPhoneScreen}, {{1, 1}, {3, 5}},
     };
     for (const auto& [room, window] : kCases) {
         EXPECT_EQ(fittedToDisplay(kPhoneScreen, room), window) << "on a display of " << testing::PrintToString(room);
@@ -104,8 +104,6 @@ TEST(FirstWindow, IsAllPhoneScreenAtAnyWholeNumberOfPixelsToTheUnit) {
     for (float width = 300; width < 4000; width += 37) {
         for (float height = 300; height < 3000; height += 41) {
             const engine::Size units = fittedToDisplay(kPhoneScreen, {width, height});
-            ASSERT_TRUE(units.width <= 0.9f * width && units.height <= 0.9f * height)
-                << testing::PrintToString(units) << " on a display of " << width << 'x' << height;
             for (const float density : {1, 2, 3}) {
                 const engine::Size pixels{units.width * density, units.height * density};
                 ASSERT_EQ(text(phoneScreenIn(pixels)),
@@ -113,6 +111,8 @@ TEST(FirstWindow, IsAllPhoneScreenAtAnyWholeNumberOfPixelsToTheUnit) {
                     << "in a first window of " << testing::PrintToString(units) << " at " << density
                     << " pixels to the unit";
             }
+            ASSERT_TRUE(units.width <= 0.9f * width && units.height <= 0.9f * height)
+                << testing::PrintToString(units) << " is more than 0.9 of a display of " << width << 'x' << height;
         }
     }
 }
