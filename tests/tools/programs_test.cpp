@@ -75,7 +75,11 @@ TEST_F(Programs, ReplayPrintsEachEventWithItsTime) {
 TEST_F(Programs, ReplayShootsTheWindowAsTheOptionsSetItUp) {
     ASSERT_EQ(replay("wait 5\nshot plain.png\nshot again.png", "--window 120x200").status, 0);
     ASSERT_EQ(replay("wait 5\nshot banner.png", "--window 120x200 --banner 20").status, 0);
+    ASSERT_EQ(replay("shot default.png").status, 0);
 
+    const sdl::Bitmap unasked = shot("default.png");
+    EXPECT_EQ(unasked.width, 576) << "a window that nobody asked for";
+    EXPECT_EQ(unasked.height, 960);
     sdl::Bitmap plain = shot("plain.png");
     EXPECT_EQ(plain.width, 120);
     EXPECT_EQ(plain.height, 200);

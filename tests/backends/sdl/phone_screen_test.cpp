@@ -25,9 +25,13 @@ std::string text(const SDL_Rect& rectangle) {
            ',' + std::to_string(rectangle.y);
 }
 
+std::string rounded(float value) {
+    return std::isfinite(value) ? std::to_string(std::lround(value)) : std::to_string(value);
+}
+
 std::string text(const Pointer& pointer) {
     if (!pointer.point) return "none";
-    return std::to_string(std::lround(pointer.point->x)) + ' ' + std::to_string(std::lround(pointer.point->y)) +
+    return rounded(pointer.point->x) + ' ' + rounded(pointer.point->y) +
            (pointer.onScreen ? " on the screen" : " on the black");
 }
 
