@@ -31,7 +31,8 @@ engine::Size fittedToDisplay(engine::Size largest, engine::Size room) {
     constexpr double kShareOfDisplay = 0.9;  // leaves room for the title bar
     const int width = static_cast<int>(largest.width);
     const int height = static_cast<int>(largest.height);
-    const int steps = std::gcd(width, height);  // of the least size of that shape, to make up `largest`
+    // How many of the least size of that shape make up `largest`: 256 of 3 by 5 make 768 by 1280.
+    const int steps = std::gcd(width, height);
     const int stepWidth = width / steps;
     const int stepHeight = height / steps;
     // Straight from the room, with no scale in between whose rounding could leave a whole number of steps one short.

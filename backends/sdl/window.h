@@ -40,9 +40,9 @@ private:
 };
 
 /// The size of a first window of the shape of `largest`, in the units of mouse positions, on a display whose usable
-/// area is `room`: at most 0.9 of it each way, and no larger than `largest`. It grows in whole steps of the least size
-/// of that shape (3 by 5 for a phone of 768 by 1280), so that it keeps the shape to the pixel at any whole number of
-/// pixels to the unit.
+/// area is `room`. It grows in whole steps of the least size of that shape (3 by 5 for a phone of 768 by 1280), so that
+/// it keeps the shape to the pixel at any whole number of pixels to the unit: as many as fit in 0.9 of the room each
+/// way, but at least one, and no more than make up `largest`, whose sides must be whole.
 engine::Size fittedToDisplay(engine::Size largest, engine::Size room);
 
 }  // namespace sdl

@@ -62,6 +62,7 @@ pass_cards_and_pour_corn() {
 
 shoot_references
 start_game
+((WIDTH * 5 == HEIGHT * 3)) || fail "the first window is ${WIDTH}x$HEIGHT, which is not 3:5 to the pixel"
 
 eventually "the title takes taps" 'asked Show_More_Games' tap 125 80
 eventually "the title is drawn" 'is_colourful window_title.png'
@@ -79,7 +80,6 @@ eventually "the pop-up opens" 'asked Show_Box_portrait_Top' tap 70 1000
 eventually "the pop-up is drawn" popup_shows
 eventually "no closes it" 'asked Hide_Box' tap 670 100
 
-((WIDTH * 5 == HEIGHT * 3)) || fail "the first window is ${WIDTH}x$HEIGHT, which is not 3:5 to the pixel"
 eventually "the picture fills every pixel of the first window" 'fills_its_screen window_narrow.png 0'
 resize 600 420
 eventually "the picture stands between black bars in a wide window" 'fills_its_screen window_wide.png'

@@ -78,8 +78,7 @@ TEST_F(Programs, ReplayShootsTheWindowAsTheOptionsSetItUp) {
     ASSERT_EQ(replay("shot default.png").status, 0);
 
     const sdl::Bitmap unasked = shot("default.png");
-    EXPECT_EQ(unasked.width, 576) << "a window that nobody asked for";
-    EXPECT_EQ(unasked.height, 960);
+    EXPECT_EQ(std::pair(unasked.width, unasked.height), std::pair(576, 960)) << "a window that nobody asked for";
     sdl::Bitmap plain = shot("plain.png");
     EXPECT_EQ(plain.width, 120);
     EXPECT_EQ(plain.height, 200);

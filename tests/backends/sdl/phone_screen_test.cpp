@@ -63,6 +63,7 @@ TEST(PhoneScreen, TakesAPositionInTheWindowsUnitsThroughItsPixelsToTheDesignSpac
         {{300, 500}, {300, 500}, {75, 125}, "192 768 on the screen"},
         {{300, 500}, {600, 1000}, {75, 125}, "192 768 on the screen"},
         {{300, 500}, {600, 1000}, {300, 500}, "768 0 on the black"},
+        {{300, 250}, {600, 1000}, {75, 125}, "192 512 on the screen"},  // taller pixels than wide
         // 800 by 400 pixels show the screen 240 wide from x = 280.
         {{400, 200}, {800, 400}, {140, 50}, "0 768 on the screen"},
         {{400, 200}, {800, 400}, {139, 50}, "-6 768 on the black"},
@@ -95,19 +96,23 @@ TEST(FirstWindow, IsAsLargeAsTheDisplayAllowsInWholeStepsOfThePhonesShape) {
     const struct {
         engine::Size room, window;
     } kCases[]{
-        {{640, 560}, {300, 500}},    // 0.9 of 560 is 504
-        {{1920, 1080}, {582, 970}},  // 0.9 of 1080 is 972
-        {{400, 3000}, {360, 600}},  {{3840, 2160}, kPhoneScreen}, {{1, 1}, {3, 5}},
+        {{640, 560}, {300, 500}},                        // 0.9 of 560 is 504
+        {{1920, 1080}, {582, 970}},                      // 0.9 of 1080 is 972
+        {{400, 3000}, {360, 600}},                       // 0.9 of 400 is exactly 120 steps
+        {{3840, 2160}, kPhoneScreen}, {{1, 1}, {3, 5}},  // never less than one step
     };
     for (const auto& [room, window] : kCases) {
         EXPECT_EQ(fittedToDisplay(kPhoneScreen, room), window) << "on a display of " << testing::PrintToString(room);
     }
 }
 
-TEST(FirstWindow, IsAllPhoneScreenAtAnyWholeNumberOfPixelsToTheUnit) {
+TEST(FirstWindow, IsThreeByFiveAndAllPhoneScreenAtAnyWholeNumberOfPixelsToTheUnit) {
     for (float width = 300; width < 4000; width += 37) {
         for (float height = 300; height < 3000; height += 41) {
             const engine::Size units = fittedToDisplay(kPhoneScreen, {width, height});
+            ASSERT_TRUE(std::fmod(units.width, 3) == 0 && units.width * 5 == units.height * 3)
+                << "a first window of " << testing::PrintToString(units) << " on a display of " << width << 'x'
+                << height;
             for (const float density : {1, 2, 3}) {
                 const engine::Size pixels{units.width * density, units.height * density};
                 ASSERT_EQ(text(phoneScreenIn(pixels)),
