@@ -34,15 +34,15 @@ void deliver(const SDL_Event& event, const Window& window, Audio& audio, engine:
     engine::Input& input = engine.input();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
             // A touch that begins on the black round the screen is no touch; one that strays there goes on.
-            if (const Pointer pointer = pointerIn(window, event.button.x, event.button.y);
-                event.button.button == SDL_BUTTON_LEFT && pointer.onScreen) {
+            if (const Pointer pointer = pointerIn(window, event.button.x, event.button.y); pointer.onScreen) {
                 input.touchDown(*pointer.point);
             }
             break;
         case SDL_MOUSEMOTION:
-            if (const Pointer pointer = pointerIn(window, event.motion.x, event.motion.y);
-                (event.motion.state & SDL_BUTTON_LMASK) && pointer.point) {
+            if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
+            if (const Pointer pointer = pointerIn(window, event.motion.x, event.motion.y); pointer.point) {
                 input.touchMove(*pointer.point);
             }
             break;

@@ -71,7 +71,7 @@ void drawStraight(SDL_Renderer* target, const std::vector<Batch>& batches) {
 /// The two take turns, so that whatever else the machine does hits both alike.
 void busiestFrameAgainstSdl(benchmark::State& state) {
     const Busiest busiest = findBusiest();
-    sdl::Window window = sdl::Window::offscreen(headless::Options().screen, game::GameApp().surfaceAttributes());
+    sdl::Window window = sdl::Window::offscreen(headless::kScreen, game::GameApp().surfaceAttributes());
     sdl::Renderer renderer(window);
     std::vector<Milliseconds> ours;
     std::vector<Milliseconds> straight;
